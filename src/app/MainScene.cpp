@@ -1,0 +1,4 @@
+#include "app/MainScene.h"
+
+void BuildMainScene() {
+}

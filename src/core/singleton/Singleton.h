@@ -1,0 +1,68 @@
+// Singleton<T>: one lazily made instance of a plain manager, reached through T::S() from any thread.
+// Every read takes the class's own re-entrant lock; the instance is made by T's parameterless constructor
+// (it may be private with `friend class Singleton<T>;`) and becomes visible only after OnSingletonInit()
+// returns. The instance lives until Dispose() or the end of the process.
+#pragma once
+
+#include "core/singleton/ISingleton.h"
+#include "core/system/TypeName.h"
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+
+namespace Vantrel {
+
+// A singleton class that cannot be made, or a read of S() from inside its own OnSingletonInit().
+class SingletonError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class T> class Singleton : public ISingleton {
+public:
+    static T& S() {
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        if (m_Instance == nullptr) m_Instance = Create();
+        return *m_Instance;
+    }
+
+    void OnSingletonInit() override {}
+
+    // Forgets and frees the instance; the next read of S() makes a new one.
+    virtual void Dispose() {
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        if (m_Instance == this) {
+            m_Instance = nullptr;
+            delete this;
+        }
+    }
+
+protected:
+    Singleton() = default;
+    ~Singleton() override = default;
+
+private:
+    static T* Create() {
+        if constexpr (requires { new T(); }) {
+            if (m_Creating)
+                throw SingletonError("Singleton re-entered during OnSingletonInit: " + FullTypeName<T>());
+            m_Creating = true;
+            struct CreatingReset {
+                ~CreatingReset() { m_Creating = false; }
+            } reset;
+            std::unique_ptr<T> instance(new T());
+            instance->OnSingletonInit();
+            return instance.release();
+        } else {
+            throw SingletonError("Non-Public Constructor() not found! in " + FullTypeName<T>());
+        }
+    }
+
+    static inline std::recursive_mutex m_Lock;
+    static inline T* m_Instance = nullptr;
+    static inline bool m_Creating = false;
+};
+
+} // namespace Vantrel

@@ -1,0 +1,36 @@
+// Utility::Assembly: classes by name over the type registry (AssemblySystem), with a cache of successful
+// look-ups, and creation of instances by their parameterless constructor.
+#pragma once
+
+#include "core/system/Type.h"
+#include "core/utility/Exceptions.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace Vantrel::Utility::Assembly {
+
+// Names already found, compared exactly; a failed look-up is not stored.
+inline std::unordered_map<std::string, const Type*> s_CachedTypes;
+
+// The class of that full name ("Vantrel.ResComponent"), also given with its module ("Vantrel.ResComponent,
+// Quorvane.dll"); null when no module has it. Throws ArgumentException "Type name is invalid." for an empty
+// name.
+const Type* GetType(std::string_view typeName);
+
+// A new instance of `type` seen as a Base. Throws InvalidOperationException when the class cannot be made or
+// is not a Base.
+template <class Base> std::unique_ptr<Base> CreateInstance(const Type& type) {
+    std::unique_ptr<Base> instance = type.Create<Base>();
+    if (!instance) throw InvalidOperationException("cannot create an instance of " + type.FullName());
+    return instance;
+}
+
+// A new T by its parameterless constructor.
+template <class T> std::unique_ptr<T> CreateInstance() {
+    return std::unique_ptr<T>(new T());
+}
+
+} // namespace Vantrel::Utility::Assembly

@@ -1,0 +1,158 @@
+#include "engine/render/RenderContext.h"
+
+#include "engine/Sprite.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
+}
+
+// SDL's software renderer draws a textured quad whose corners form an axis-aligned rectangle as a plain copy,
+// which is wrong when the texture's axes are turned a quarter (a 90 or 270 degree rotation): the picture
+// comes out mirrored. A sliver of offset on such geometry keeps it on the triangle path.
+void BreakSwappedRectangles(std::vector<SDL_Vertex>& vertices) {
+    constexpr float eps = 1e-4f;
+    bool swapped = false;
+    for (std::size_t i = 0; i < vertices.size() && !swapped; ++i)
+        for (std::size_t j = i + 1; j < vertices.size() && !swapped; ++j) {
+            const SDL_Vertex& a = vertices[i];
+            const SDL_Vertex& b = vertices[j];
+            const bool horizontal =
+                std::fabs(a.position.y - b.position.y) < eps && std::fabs(a.position.x - b.position.x) > eps;
+            const bool vertical =
+                std::fabs(a.position.x - b.position.x) < eps && std::fabs(a.position.y - b.position.y) > eps;
+            const bool uSame = std::fabs(a.tex_coord.x - b.tex_coord.x) < eps;
+            const bool vSame = std::fabs(a.tex_coord.y - b.tex_coord.y) < eps;
+            swapped = (horizontal && uSame && !vSame) || (vertical && vSame && !uSame);
+        }
+    if (!swapped) return;
+    for (std::size_t i = 0; i < vertices.size(); i += 2)
+        vertices[i].position.x += 0.01f;
+}
+
+} // namespace
+
+RenderContext::RenderContext(Renderer& renderer, float scaleFactor, int frameWidth, int frameHeight)
+    : m_Renderer(renderer), m_Scale(scaleFactor), m_FrameWidth(frameWidth), m_FrameHeight(frameHeight) {
+}
+
+Vec2 RenderContext::WorldToFrame(const Vec3& world) const {
+    return {world.x * m_Scale + m_FrameWidth * 0.5f, m_FrameHeight * 0.5f - world.y * m_Scale};
+}
+
+Vec2 RenderContext::FrameToWorld(Vec2 frame) const {
+    return {(frame.x - m_FrameWidth * 0.5f) / m_Scale, (m_FrameHeight * 0.5f - frame.y) / m_Scale};
+}
+
+void RenderContext::PushAlpha(float a) {
+    m_Alpha.push_back(alpha() * Clamp01(a));
+}
+
+void RenderContext::PopAlpha() {
+    if (!m_Alpha.empty()) m_Alpha.pop_back();
+}
+
+void RenderContext::PushClip(const std::array<Vec3, 4>& worldCorners) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (const Vec3& c : worldCorners) {
+        const Vec2 f = WorldToFrame(c);
+        minX = std::min(minX, f.x);
+        minY = std::min(minY, f.y);
+        maxX = std::max(maxX, f.x);
+        maxY = std::max(maxY, f.y);
+    }
+    PushClipFrameRect(Rect::MinMax(minX, minY, maxX, maxY));
+}
+
+void RenderContext::PushClipFrameRect(const Rect& frameRect) {
+    Rect r = frameRect;
+    if (!m_Clips.empty()) {
+        const Rect& top = m_Clips.back();
+        const float x0 = std::max(r.xMin(), top.xMin()), y0 = std::max(r.yMin(), top.yMin());
+        const float x1 = std::min(r.xMax(), top.xMax()), y1 = std::min(r.yMax(), top.yMax());
+        r = Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
+    }
+    m_Clips.push_back(r);
+    ApplyClip();
+}
+
+void RenderContext::PopClip() {
+    if (!m_Clips.empty()) m_Clips.pop_back();
+    ApplyClip();
+}
+
+std::optional<Rect> RenderContext::clip() const {
+    if (m_Clips.empty()) return std::nullopt;
+    return m_Clips.back();
+}
+
+void RenderContext::ApplyClip() {
+    SDL_Renderer* sdl = m_Renderer.sdl();
+    if (!sdl) return;
+    if (m_Clips.empty()) {
+        SDL_RenderSetClipRect(sdl, nullptr);
+        return;
+    }
+    const Rect& r = m_Clips.back();
+    const int x0 = static_cast<int>(std::floor(r.xMin())), y0 = static_cast<int>(std::floor(r.yMin()));
+    const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
+    // An empty clip still has to clip everything away; SDL treats a zero-size rectangle as that.
+    SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (rect.w == 0 || rect.h == 0) rect = SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(sdl, &rect);
+}
+
+void RenderContext::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices,
+                                  const std::vector<int>& indices) {
+    SDL_Renderer* sdl = m_Renderer.sdl();
+    if (!sdl || vertices.empty() || indices.size() < 3) return;
+    const float a = alpha();
+    std::vector<SDL_Vertex> out;
+    out.reserve(vertices.size());
+    for (const Vertex& v : vertices) {
+        const Vec2 f = WorldToFrame(v.position);
+        out.push_back(
+            SDL_Vertex{{f.x, f.y},
+                       {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a * a)},
+                       {v.uv.x, v.uv.y}});
+    }
+    for (int index : indices)
+        if (index < 0 || index >= static_cast<int>(out.size())) return;
+    if (texture && m_Renderer.software()) BreakSwappedRectangles(out);
+    SDL_Texture* gpu = texture ? m_Renderer.Upload(*texture) : nullptr;
+    if (texture && !gpu) return;
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl, gpu, out.data(), static_cast<int>(out.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void RenderContext::FillQuad(const std::array<Vec3, 4>& corners, const Color& color) {
+    std::vector<Vertex> v;
+    for (const Vec3& c : corners)
+        v.push_back({c, color, {0.0f, 0.0f}});
+    DrawTriangles(nullptr, v, {0, 1, 2, 0, 2, 3});
+}
+
+void RenderContext::DrawTexturedQuad(Texture& texture, const std::array<Vec3, 4>& corners, const Rect& uvRect,
+                                     const Color& color) {
+    const float w = static_cast<float>(std::max(1, texture.width()));
+    const float h = static_cast<float>(std::max(1, texture.height()));
+    const float u0 = uvRect.xMin() / w, u1 = uvRect.xMax() / w;
+    const float v0 = uvRect.yMin() / h, v1 = uvRect.yMax() / h;
+    // Corners bottom-left, top-left, top-right, bottom-right; texture rows run top to bottom.
+    std::vector<Vertex> v{{corners[0], color, {u0, v1}},
+                          {corners[1], color, {u0, v0}},
+                          {corners[2], color, {u1, v0}},
+                          {corners[3], color, {u1, v1}}};
+    DrawTriangles(&texture, v, {0, 1, 2, 0, 2, 3});
+}
+
+} // namespace Engine
