@@ -1,0 +1,99 @@
+// Frame time of a full 750 x 1334 UI frame: 300 rotated, blended sprite images and 50 lines of text (one of
+// them rich text), drawn offscreen by the software renderer, and into a window's render target when a
+// display is there.
+#include "engine/App.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace Engine;
+
+namespace {
+
+class Scene {
+public:
+    explicit Scene(bool headless) {
+        m_Dir = std::filesystem::temp_directory_path() /
+                ("quorvane-render-bench-" +
+                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        AppOptions options;
+        options.headless = headless;
+        options.manualClock = true;
+        options.persistentDataPath = (m_Dir / "persistent").string();
+        m_App = std::make_unique<App>(options);
+        GameObject* canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<Canvas>();
+        auto sprite = Sprite::Create(Texture::Solid(64, 64, Color(0.9f, 0.6f, 0.2f, 1.0f), "quad"));
+        for (int i = 0; i < 300; ++i) {
+            GameObject* go = GameObject::Create("Image" + std::to_string(i), canvas->transform());
+            go->rectTransform()->SetAnchoredPosition(
+                {-330.0f + (i % 15) * 47.0f, -640.0f + (i / 15) * 64.0f});
+            go->rectTransform()->SetSizeDelta({60.0f, 60.0f});
+            go->transform()->SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(i * 7 % 360)});
+            Image* image = go->AddComponent<Image>();
+            image->SetSprite(sprite);
+            image->SetColor(Color(1.0f, 1.0f, 1.0f, 0.7f));
+        }
+        for (int i = 0; i < 50; ++i) {
+            GameObject* go = GameObject::Create("Line" + std::to_string(i), canvas->transform());
+            go->rectTransform()->SetAnchoredPosition({0.0f, 640.0f - i * 26.0f});
+            go->rectTransform()->SetSizeDelta({740.0f, 26.0f});
+            Text* text = go->AddComponent<Text>();
+            text->SetFontSize(22);
+            text->SetText(i == 0
+                              ? "<color=#ff4040>Chapter 1</color> The lighthouse keeper's logbook"
+                              : "Line " + std::to_string(i) + ": the tide came in before the lamp was lit");
+        }
+    }
+    ~Scene() {
+        m_App.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_Dir, ec);
+    }
+
+    App& app() { return *m_App; }
+
+private:
+    std::filesystem::path m_Dir;
+    std::unique_ptr<App> m_App;
+};
+
+void RunFrames(benchmark::State& state, Scene& scene) {
+    scene.app().StepFrame(1.0 / 60.0); // first frame rasterises the text runs
+    for (auto _ : state)
+        scene.app().StepFrame(1.0 / 60.0);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_FrameOffscreen(benchmark::State& state) {
+    Scene scene(true);
+    RunFrames(state, scene);
+}
+BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWindowed(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Scene scene(false);
+    if (scene.app().headless()) {
+        state.SkipWithError("no window renderer");
+        return;
+    }
+    RunFrames(state, scene);
+}
+BENCHMARK(BM_FrameWindowed)->Unit(benchmark::kMillisecond);
+
+} // namespace

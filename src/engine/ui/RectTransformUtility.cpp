@@ -1,0 +1,40 @@
+#include "engine/ui/RectTransformUtility.h"
+
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+#include "engine/ui/Camera.h"
+
+namespace Engine::RectTransformUtility {
+
+Vec3 ScreenToWorld(Vec2 screen, const Camera* camera) {
+    if (camera) return camera->ScreenToWorldPoint({screen.x, screen.y, 0.0f});
+    return Vec3(Canvas::ScreenToWorld(screen));
+}
+
+Vec2 WorldToScreenPoint(const Camera* camera, const Vec3& world) {
+    if (camera) return camera->WorldToScreenPoint(world).xy();
+    return Canvas::WorldToScreen(world);
+}
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen, const Camera* camera,
+                                        Vec2& local) {
+    if (!rect) return false;
+    local = rect->InverseTransformPoint(ScreenToWorld(screen, camera)).xy();
+    return true;
+}
+
+bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screen, const Camera* camera,
+                                        Vec3& world) {
+    if (!rect) return false;
+    const Vec3 onScreen = ScreenToWorld(screen, camera);
+    const Vec3 local = rect->InverseTransformPoint(onScreen);
+    world = rect->TransformPoint({local.x, local.y, 0.0f});
+    return true;
+}
+
+bool RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screen, const Camera* camera) {
+    Vec2 local;
+    return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect->rect().Contains(local);
+}
+
+} // namespace Engine::RectTransformUtility
