@@ -47,8 +47,13 @@ void TimeCountMgr::TimeWrap::Fire() {
             wrap.Purge();
         }
     } walk(*this);
-    for (auto it = m_ActionList.begin(); it != m_ActionList.end(); ++it)
+    // A node removed during its own call continues with the successor it had before the call, so a
+    // callback that removes and re-adds itself is not called twice in one walk.
+    for (auto it = m_ActionList.begin(); it != m_ActionList.end();) {
+        const auto successor = std::next(it);
         if (!it->removed) it->action();
+        it = it->removed ? successor : std::next(it);
+    }
 }
 
 void TimeCountMgr::TimeWrap::Update(float deltaTime) {
