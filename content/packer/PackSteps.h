@@ -7,13 +7,17 @@
 namespace Pack {
 
 void PackTables(const PackContext& context);
+void PackLayouts(const PackContext& context);
 void PackSettings(const PackContext& context);
+void PackBundles(const PackContext& context);
 void PackArchive(const PackContext& context);
 
 inline std::span<const PackStep> PackSteps() {
     static constexpr PackStep steps[] = {
         {"tables", &PackTables},
+        {"layouts", &PackLayouts},
         {"settings", &PackSettings},
+        {"bundles", &PackBundles},
         {"archive", &PackArchive},
     };
     return steps;

@@ -1,8 +1,10 @@
 // The game's entry point: parses the entry options, opens scene "Main" and runs frames until quit.
 #include "app/MainScene.h"
+#include "core/app/Game.h"
 #include "engine/App.h"
 #include "engine/Console.h"
 #include "engine/SceneManager.h"
+#include "guide/QuorvaneProgram.h"
 
 #include <charconv>
 #include <optional>
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
     appOptions.packageDir = QUORVANE_PACKAGE_DIR;
     Engine::App app(appOptions);
 
+    Vantrel::Game::SetProgram(MakeQuorvaneProgram());
     Engine::SceneManager::RegisterScene("Main", BuildMainScene);
     Engine::SceneManager::LoadScene("Main");
     app.Run(options->frames);

@@ -115,6 +115,7 @@ App::App(AppOptions options) : m_Options(std::move(options)) {
 
 App::~App() {
     m_Workers.reset();
+    CancelPendingAsync();
     m_Routines->Clear();
     m_Scene->DestroyAll();
     m_Routines->Clear();
@@ -218,6 +219,29 @@ void App::RunFrameCallbacks() {
 
 void App::Post(std::function<void()> work) {
     m_Dispatcher->Post(std::move(work));
+}
+
+void App::TrackAsync(std::weak_ptr<AsyncOperationBase> operation) {
+    std::lock_guard lock(m_PendingAsyncMutex);
+    std::erase_if(m_PendingAsync, [](const std::weak_ptr<AsyncOperationBase>& pending) {
+        const auto live = pending.lock();
+        return !live || live->isDone();
+    });
+    m_PendingAsync.push_back(std::move(operation));
+}
+
+void App::CancelPendingAsync() {
+    std::vector<std::weak_ptr<AsyncOperationBase>> pending;
+    {
+        std::lock_guard lock(m_PendingAsyncMutex);
+        pending.swap(m_PendingAsync);
+    }
+    for (const auto& weak : pending) {
+        const auto operation = weak.lock();
+        if (!operation || operation->isDone()) continue;
+        operation->SetError(std::make_exception_ptr(AsyncCancelled()));
+        operation->Complete();
+    }
 }
 
 std::future<void> App::RunOnWorker(std::function<void()> work) {

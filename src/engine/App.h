@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -178,6 +179,12 @@ private:
     CallbackToken m_NextToken = 1;
     std::chrono::steady_clock::time_point m_NextFrameTime{};
     std::vector<Listener> m_Listeners;
+    // Async operations not yet completed; at shutdown each is completed with AsyncCancelled so whatever
+    // awaits it finishes instead of waiting for ever.
+    void TrackAsync(std::weak_ptr<AsyncOperationBase> operation);
+    void CancelPendingAsync();
+    std::mutex m_PendingAsyncMutex;
+    std::vector<std::weak_ptr<AsyncOperationBase>> m_PendingAsync;
     std::vector<FrameCallback> m_FrameCallbacks;
 
     std::unique_ptr<Clock> m_Clock;
@@ -196,6 +203,7 @@ template <class F> auto App::Async(F fn) -> std::shared_ptr<AsyncOperation<std::
     using R = std::invoke_result_t<F>;
     auto op = std::make_shared<AsyncOperation<R>>();
     auto work = std::make_shared<F>(std::move(fn));
+    TrackAsync(op);
     RunOnWorker([this, op, work] {
         try {
             if constexpr (std::is_void_v<R>)

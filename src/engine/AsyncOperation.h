@@ -11,6 +11,12 @@
 
 namespace Engine {
 
+// The error of an operation still pending when the application shuts down.
+class AsyncCancelled : public std::runtime_error {
+public:
+    AsyncCancelled() : std::runtime_error("asynchronous work cancelled: the application is shutting down") {}
+};
+
 class AsyncOperationBase {
 public:
     virtual ~AsyncOperationBase() = default;

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Writes the demo's sound clips as small mono 8-bit WAV files beside this script.
+
+Run it again after changing a clip; the files it writes are the ones the content build packs."""
+
+import math
+import os
+import struct
+
+RATE = 11025
+
+
+def envelope(t, length, attack=0.005, release=0.05):
+    if t < attack:
+        return t / attack
+    if t > length - release:
+        return max(0.0, (length - t) / release)
+    return 1.0
+
+
+def tone(freq, t, shape="sine"):
+    phase = (freq * t) % 1.0
+    if shape == "square":
+        return 1.0 if phase < 0.5 else -1.0
+    if shape == "triangle":
+        return 4.0 * abs(phase - 0.5) - 1.0
+    return math.sin(2.0 * math.pi * phase)
+
+
+def click(t, length):
+    return tone(2000.0, t) * math.exp(-t * 80.0)
+
+
+def finded_item(t, length):
+    freq = 880.0 if t < 0.12 else 1320.0
+    return tone(freq, t, "triangle") * math.exp(-(t % 0.12) * 12.0) * 0.8
+
+
+def click_false(t, length):
+    freq = 220.0 - 80.0 * (t / length)
+    return tone(freq, t, "square") * 0.35 * envelope(t, length)
+
+
+def gold_coin(t, length):
+    freq = 1568.0 if t < 0.06 else 2093.0
+    return tone(freq, t) * math.exp(-t * 10.0) * 0.8
+
+
+def melody(notes, beat):
+    def voice(t, length):
+        index = int(t / beat) % len(notes)
+        local = t - int(t / beat) * beat
+        return tone(notes[index], t, "triangle") * envelope(local, beat, 0.01, beat * 0.6) * 0.4
+
+    return voice
+
+
+# A, C#, E, A / F#, A, C#, F#: two bars that loop.
+bgm_now = melody([440.0, 554.4, 659.3, 880.0, 370.0, 440.0, 554.4, 740.0], 0.5)
+# D, F, A, F / C, E, G, E at a slower pace.
+bgm_standby = melody([293.7, 349.2, 440.0, 349.2, 261.6, 329.6, 392.0, 329.6], 0.5)
+
+CLIPS = {
+    "UISystemClick": (click, 0.06),
+    "FindedItem": (finded_item, 0.35),
+    "ClickFalse": (click_false, 0.3),
+    "BGM_GoldCoin": (gold_coin, 0.3),
+    "BGM_Now": (bgm_now, 4.0),
+    "BGM_Standby": (bgm_standby, 4.0),
+}
+
+
+def write_wav(path, samples):
+    data = bytes(max(0, min(255, int(round(128 + 127 * s)))) for s in samples)
+    header = b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE"
+    header += b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, RATE, RATE, 1, 8)
+    header += b"data" + struct.pack("<I", len(data))
+    with open(path, "wb") as out:
+        out.write(header + data)
+
+
+def main():
+    folder = os.path.dirname(os.path.abspath(__file__))
+    for name, (voice, length) in CLIPS.items():
+        count = int(RATE * length)
+        write_wav(os.path.join(folder, name + ".wav"), [voice(i / RATE, length) for i in range(count)])
+
+
+if __name__ == "__main__":
+    main()

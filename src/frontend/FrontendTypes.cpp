@@ -1,0 +1,61 @@
+#include "frontend/FrontendTypes.h"
+
+#include "frontend/ads/ADComponent.h"
+#include "frontend/analytics/DataAnalysisComponent.h"
+#include "frontend/menus/ChapterChoicePanel.h"
+#include "frontend/menus/CheerPanel.h"
+#include "frontend/menus/EvaluatePanel.h"
+#include "frontend/menus/IntroPanel.h"
+#include "frontend/menus/LoadingPanel.h"
+#include "frontend/menus/MainPanel.h"
+#include "frontend/menus/ShieldPanel.h"
+#include "frontend/menus/StandbyPanel.h"
+#include "frontend/menus/StartBattlePanel.h"
+#include "frontend/rewards/AchievementComponent.h"
+#include "frontend/rewards/AddHPPanel.h"
+#include "frontend/rewards/GamingRewardPanel.h"
+#include "frontend/rewards/SavingPotPanel.h"
+#include "frontend/rewards/SevenDayPanel.h"
+#include "frontend/rewards/ShopPanel.h"
+#include "services/ui/UIPanelAttribute.h"
+
+using Vantrel::PanelShowMode;
+using Vantrel::UIID;
+using Vantrel::UIPanelAttribute;
+
+namespace {
+
+// A panel whose layout of the same name loads from an asset bundle and that shows in the normal layer.
+template <class Panel> void AddPanel(Vantrel::TypeList& list, UIID id) {
+    list.Add<Panel>().With(
+        UIPanelAttribute(id, Vantrel::ShortTypeName<Panel>(), true, PanelShowMode::Normal));
+}
+
+} // namespace
+
+void RegisterFrontendTypes(Vantrel::TypeList& list) {
+    list.Add<ADComponent>();
+    list.Add<ADAwakeSystem>();
+    list.Add<ADDestroySystem>();
+    list.Add<DataAnalysisComponent>();
+    list.Add<DataAnalysisAwakeSystem>();
+    list.Add<DataAnalysisDestroySystem>();
+    list.Add<AchievementComponent>();
+    list.Add<AchievementAwakeSystem>();
+    list.Add<AchievementDestroySystem>();
+
+    AddPanel<LoadingPanel>(list, UIID::LoadingPanel);
+    AddPanel<MainPanel>(list, UIID::MainPanel);
+    AddPanel<CheerPanel>(list, UIID::CheerPanel);
+    AddPanel<ShopPanel>(list, UIID::ShopPanel);
+    AddPanel<SevenDayPanel>(list, UIID::SevenDayPanel);
+    AddPanel<AddHPPanel>(list, UIID::AddHPPanel);
+    AddPanel<SavingPotPanel>(list, UIID::SavingPotPanel);
+    AddPanel<GamingRewardPanel>(list, UIID::GamingRewardPanel);
+    AddPanel<IntroPanel>(list, UIID::IntroPanel);
+    AddPanel<EvaluatePanel>(list, UIID::EvaluatePanel);
+    AddPanel<ShieldPanel>(list, UIID::ShieldPanel);
+    AddPanel<StandbyPanel>(list, UIID::StandbyPanel);
+    AddPanel<ChapterChoicePanel>(list, UIID::ChapterChoicePanel);
+    AddPanel<StartBattlePanel>(list, UIID::StartBattlePanel);
+}

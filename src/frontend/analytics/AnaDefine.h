@@ -1,0 +1,19 @@
+// AnaDefine: the names of the analytics events that stage play sends. Each value equals its name; senders
+// join it with its context ("{0}_{1}_{2}": name, chapter, stage) and pass the joined text as the event id.
+#pragma once
+
+struct AnaDefine {
+    static constexpr const char* EnterStage = "EnterStage";
+    static constexpr const char* PassStage = "PassStage";
+    static constexpr const char* RestartStage = "RestartStage";
+    static constexpr const char* ExitStage = "ExitStage";
+    static constexpr const char* ClickItem_Main = "ClickItem_Main";
+    static constexpr const char* ClickTime_Main = "ClickTime_Main";
+    static constexpr const char* GetAnswer = "GetAnswer";
+    static constexpr const char* ClickExhibitError = "ClickExhibitError";
+    static constexpr const char* SkipDialogue = "SkipDialogue";
+    static constexpr const char* ClickTips_Scene = "ClickTips_Scene";
+    static constexpr const char* WatchTips = "WatchTips";
+    static constexpr const char* WatchTipsByAD = "WatchTipsByAD";
+    static constexpr const char* WatchTipsByADSuccess = "WatchTipsByADSuccess";
+};

@@ -1,0 +1,5 @@
+#include "frontend/analytics/DataAnalysisAdapter.h"
+
+Vantrel::VTask<> DataAnalysisAdapter::AdapterInit(const SDKAdapterConfig&) {
+    co_return;
+}

@@ -1,0 +1,23 @@
+#include "frontend/menus/CheerPanel.h"
+
+#include "services/audio/AudioDefine.h"
+#include "services/audio/AudioMgr.h"
+#include "services/ui/UIMgr.h"
+
+#include <string>
+
+void CheerPanel::LayoutFields(Engine::PrefabFields& fields) {
+    AbstractPanel::LayoutFields(fields);
+    fields.Reference<Engine::Button>(
+        "exitBtn", [this] { return exitBtn.get(); }, [this](Engine::Button* button) { exitBtn = button; });
+}
+
+void CheerPanel::OnPanelInit() {
+    if (exitBtn) exitBtn->onClick().AddListener([this] { OnClickExit(); });
+}
+
+void CheerPanel::OnClickExit() {
+    Vantrel::AudioMgr::S().PlaySoundShot(std::string(AudioDefine::Click));
+    Vantrel::UIMgr::S().CloseAllPanel();
+    Vantrel::UIMgr::S().OpenPanel(Vantrel::UIID::StandbyPanel);
+}

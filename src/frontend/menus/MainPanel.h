@@ -1,0 +1,6 @@
+// MainPanel: the main menu screen.
+#pragma once
+
+#include "services/ui/AbstractPanel.h"
+
+class MainPanel : public Vantrel::AbstractPanel {};

@@ -1,0 +1,48 @@
+#include "frontend/menus/StandbyPanel.h"
+
+#include "core/timer/Timer.h"
+#include "engine/sdk/DeviceIdentifier.h"
+#include "frontend/analytics/DataAnalysisComponent.h"
+#include "services/audio/AudioDefine.h"
+#include "services/audio/AudioMgr.h"
+#include "services/save/LocalSaveDataComponent.h"
+#include "services/ui/UIMgr.h"
+#include "stage/data/PlayerData.h"
+
+#include <string>
+
+void StandbyPanel::LayoutFields(Engine::PrefabFields& fields) {
+    AbstractPanel::LayoutFields(fields);
+    fields.Reference<Engine::Button>(
+        "startBtn", [this] { return startBtn.get(); }, [this](Engine::Button* button) { startBtn = button; });
+}
+
+void StandbyPanel::OnPanelInit() {
+    if (startBtn) startBtn->onClick().AddListener([this] { OnClickStart(); });
+}
+
+void StandbyPanel::OnPanelOpen(const std::vector<std::any>&) {
+    Vantrel::AudioMgr::S().PlayBg(std::string(AudioDefine::BGM_Standby), true);
+}
+
+void StandbyPanel::OnPanelClose() {
+    Vantrel::AudioMgr::S().Stop(AudioDefine::BGM_Standby);
+}
+
+void StandbyPanel::OnClickStart() {
+    Vantrel::AudioMgr::S().PlaySoundShot(std::string(AudioDefine::Click));
+    Vantrel::LocalSaveDataComponent* save = Vantrel::LocalSaveDataComponent::S;
+    const std::shared_ptr<PlayerData> player =
+        save ? Vantrel::LocalSaveDataSystem::GetData<PlayerData>(*save) : nullptr;
+    if (player == nullptr || !player->FirstOpen) return;
+    if (DataAnalysisComponent* analytics = DataAnalysisComponent::S)
+        analytics->CustomValueEvent("set_player_id", Engine::DeviceUniqueIdentifier(), "player_id");
+    player->ChangeFirstOpen();
+    Vantrel::UIMgr::S().OpenPanel(Vantrel::UIID::IntroPanel);
+    const Engine::Ref<StandbyPanel> self(this);
+    Vantrel::Timer::S().Post2Really(
+        [self](int) {
+            if (self) self->CloseSelfPanel();
+        },
+        kCloseDelay);
+}

@@ -1,0 +1,27 @@
+// StandbyPanel: the title screen, with its own music while it is open. On the very first start its start
+// button introduces the game (and the title closes a second later).
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+#include "services/ui/AbstractPanel.h"
+
+class StandbyPanel : public Vantrel::AbstractPanel {
+public:
+    // Seconds of real time between opening the introduction and closing the title.
+    static constexpr float kCloseDelay = 1.0f;
+
+    void LayoutFields(Engine::PrefabFields& fields) override;
+    // Binds startBtn to OnClickStart.
+    void OnPanelInit() override;
+    // Plays the title music, looping.
+    void OnPanelOpen(const std::vector<std::any>& args) override;
+    // Stops the title music.
+    void OnPanelClose() override;
+    // Plays the click sound. First start: sends "set_player_id" with the device's identifier, clears the
+    // save's first-start flag, opens the introduction and closes the title one second of real time later.
+    void OnClickStart();
+
+private:
+    Engine::Ref<Engine::Button> startBtn;
+};

@@ -1,0 +1,6 @@
+// ShopPanel: the shop screen.
+#pragma once
+
+#include "services/ui/AbstractPanel.h"
+
+class ShopPanel : public Vantrel::AbstractPanel {};

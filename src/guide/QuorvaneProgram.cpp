@@ -1,0 +1,96 @@
+#include "guide/QuorvaneProgram.h"
+
+#include "core/app/InputComponent.h"
+#include "core/app/PrepareComponent.h"
+#include "core/event/EventSystem.h"
+#include "frontend/FrontendTypes.h"
+#include "frontend/ads/ADComponent.h"
+#include "frontend/analytics/DataAnalysisComponent.h"
+#include "frontend/rewards/AchievementComponent.h"
+#include "frontend/rewards/ShopLogic.h"
+#include "guide/GuideComponent.h"
+#include "guide/GuideTypes.h"
+#include "services/config/ConfigSystem.h"
+#include "services/config/ConfigTypes.h"
+#include "services/hotfix/HotFixComponent.h"
+#include "services/hotfix/HotFixTypes.h"
+#include "services/hotfix/InheritanceRegister.h"
+#include "services/resources/ResComponent.h"
+#include "services/resources/ResourcesTypes.h"
+#include "services/save/LocalSaveDataComponent.h"
+#include "services/save/SaveTypes.h"
+#include "services/ui/UIDataComponent.h"
+#include "services/ui/UITypes.h"
+#include "services/web/WebRequestComponent.h"
+#include "services/web/WebTypes.h"
+#include "stage/data/StageDataTypes.h"
+#include "stage/runtime/GameMgr.h"
+
+#include <stdexcept>
+
+using namespace Vantrel;
+
+namespace {
+
+// The save must hear pause and quit even when another listener of those events throws, and the bus stops a
+// send at a throwing listener: so the save's listeners take the first places on their keys before anything
+// else can register. The save's own registration later finds them there (the same listener) and adds none.
+void ReserveSaveListeners() {
+    EventSystem::S().Register(EngineEventID::OnApplicationPauseChange,
+                              &LocalSaveDataSystem::OnAppPauseCallback);
+    EventSystem::S().Register(EngineEventID::OnApplicationQuit, &LocalSaveDataSystem::OnAppQuitCallback);
+}
+
+void Boot() {
+    ReserveSaveListeners();
+    // Interpreted shop classes derive from the front end's shop logic.
+    InheritanceRegister::UseShopLogic<ShopLogic>();
+}
+
+template <class T> T& Require(Scene& scene) {
+    T* component = scene.GetComponent<T>();
+    if (component == nullptr) throw std::logic_error("the root scene has no " + FullTypeName<T>());
+    return *component;
+}
+
+} // namespace
+
+void RegisterQuorvaneTypes(TypeList& list) {
+    RegisterResourcesTypes(list);
+    RegisterUITypes(list);
+    RegisterConfigTypes(list);
+    RegisterHotFixTypes(list);
+    RegisterWebTypes(list);
+    RegisterSaveTypes(list);
+    RegisterStageDataTypes(list);
+    RegisterFrontendTypes(list);
+    RegisterGuideTypes(list);
+}
+
+GameProgram MakeQuorvaneProgram() {
+    GameProgram program;
+    program.boot = Boot;
+    program.registerTypes = RegisterQuorvaneTypes;
+    program.startup = {
+        StartupStep::Add<ResComponent>(),
+        StartupStep::Add<UIDataComponent>(),
+        StartupStep::Add<ConfigComponent>(),
+        StartupStep::Wait(
+            "ConfigSystem.LoadAsync",
+            [](Scene& scene) { return ConfigSystem::LoadAsync(Require<ConfigComponent>(scene)); }),
+        StartupStep::Add<PrepareComponent>(),
+        StartupStep::Add<HotFixComponent>(),
+        StartupStep::Add<ADComponent>(),
+        StartupStep::Add<DataAnalysisComponent>(),
+        StartupStep::Wait(
+            "DataAnalysisComponent.InitSupportAdapterAsync",
+            [](Scene& scene) { return Require<DataAnalysisComponent>(scene).InitSupportAdapterAsync(); }),
+        StartupStep::Add<WebRequestComponent>(),
+        StartupStep::Add<GuideComponent>(),
+        StartupStep::Add<InputComponent>(),
+        StartupStep::Add<LocalSaveDataComponent>(),
+        StartupStep::Add<AchievementComponent>(),
+    };
+    program.enterGame = [] { GameMgr::S().OnEnterGame(); };
+    return program;
+}
