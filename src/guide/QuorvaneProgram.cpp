@@ -24,6 +24,7 @@
 #include "services/web/WebRequestComponent.h"
 #include "services/web/WebTypes.h"
 #include "stage/data/StageDataTypes.h"
+#include "stage/panels/StagePanelTypes.h"
 #include "stage/runtime/GameMgr.h"
 
 #include <stdexcept>
@@ -63,6 +64,7 @@ void RegisterQuorvaneTypes(TypeList& list) {
     RegisterWebTypes(list);
     RegisterSaveTypes(list);
     RegisterStageDataTypes(list);
+    RegisterStagePanelTypes(list);
     RegisterFrontendTypes(list);
     RegisterGuideTypes(list);
 }

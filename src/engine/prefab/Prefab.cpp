@@ -97,7 +97,9 @@ struct Builder {
                         state.Warn("a child of \"" + path + "\" is not an object, skipped");
                         continue;
                     }
-                    const std::string childName = child.value("name", std::string("GameObject"));
+                    std::string childName = "GameObject";
+                    if (const auto named = child.find("name"); named != child.end() && named->is_string())
+                        childName = named->get<std::string>();
                     Build(child, object->transform(), path.empty() ? childName : path + "/" + childName,
                           false);
                 }

@@ -99,6 +99,8 @@ TEST_F(Prefabs, FaultsAreLoggedAndSkipped) {
         {"missing sprite", R"({"components": [{"type": "Image", "sprite": "gone"}]})",
          "sprite \"gone\" at \"\" not found"},
         {"children not a list", R"({"children": {"name": "x"}})", "\"children\" at \"\" is not a list"},
+        {"child name of the wrong form", R"({"children": [{"name": []}]})",
+         "\"name\" at \"GameObject\" has a value of the wrong form"},
         {"bad vector", R"({"rect": {"sizeDelta": [1]}})",
          "\"sizeDelta\" at \"\" has a value of the wrong form"},
     };

@@ -1,0 +1,207 @@
+#include "stage/panels/GamingPanel.h"
+
+#include "core/log/Log.h"
+#include "core/pool/GameObjectPool.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/tween/Tweens.h"
+#include "services/audio/AudioDefine.h"
+#include "services/audio/AudioMgr.h"
+#include "stage/data/BehaviourData.h"
+#include "stage/panels/IGamingScenes.h"
+#include "stage/panels/SceneGroup.h"
+
+namespace {
+constexpr float kScreenW = 750.0f;
+constexpr float kScreenH = 1334.0f;
+constexpr float kSlideX = 0.4f;
+constexpr float kSlideY = 0.6f;
+constexpr float kOpenScale = 1.3f;
+constexpr float kSettle = 0.3f;
+} // namespace
+
+void GamingPanel::LayoutFields(Engine::PrefabFields& fields) {
+    AbstractPanel::LayoutFields(fields);
+    auto ref = [&fields](std::string_view name, Engine::GameObject*& member) {
+        fields.Reference<Engine::GameObject>(
+            name, [&member] { return member; }, [&member](Engine::GameObject* go) { member = go; });
+    };
+    ref("scenePrefab", scenePrefab);
+    ref("answerGroup", answerGroup);
+    ref("SkipSceneBtn", SkipSceneBtn);
+    ref("packageChoiceItem", packageChoiceItem);
+}
+
+void GamingPanel::OnPanelInit() {
+    instance = this;
+    sceneMap.clear();
+    auto* templ = Engine::GameObject::CreateUI("GamingGo");
+    templ->AddComponent<Engine::Image>();
+    objectPool = std::make_shared<Vantrel::GameObjectPool>();
+    objectPool->InitPool("GamingGoPool", templ, nullptr, kPoolMax, kPoolInit);
+    if (answerGroup) {
+        initBottomPos = answerGroup->transform()->localPosition();
+        targetBottomPos = initBottomPos + Engine::Vec3{0, kBarRaise, 0};
+    }
+    if (SkipSceneBtn) SkipSceneBtn->SetActive(false);
+}
+
+void GamingPanel::Register(bool add) {
+    auto& bus = Vantrel::EventSystem::S();
+    using Vantrel::GEID;
+    if (add) {
+        bus.Register(GEID::GameStart, this, &GamingPanel::OnGameStart);
+        bus.Register(GEID::GameStartWithGuide, this, &GamingPanel::OnGameStartWithGuide);
+        bus.Register(GEID::JumpScene, this, &GamingPanel::OnJumpScene);
+        bus.Register(GEID::HideBottomUI, this, &GamingPanel::OnHideBottomUI);
+        bus.Register(GEID::CurStageAllCollect, this, &GamingPanel::OnCurStageAllCollect);
+    } else {
+        bus.UnRegister(GEID::GameStart, this, &GamingPanel::OnGameStart);
+        bus.UnRegister(GEID::GameStartWithGuide, this, &GamingPanel::OnGameStartWithGuide);
+        bus.UnRegister(GEID::JumpScene, this, &GamingPanel::OnJumpScene);
+        bus.UnRegister(GEID::HideBottomUI, this, &GamingPanel::OnHideBottomUI);
+        bus.UnRegister(GEID::CurStageAllCollect, this, &GamingPanel::OnCurStageAllCollect);
+    }
+}
+
+void GamingPanel::OnPanelOpen(const std::vector<std::any>&) {
+    Vantrel::AudioMgr::S().Stop(AudioDefine::BGM);
+    lastSceneGroup.reset();
+    if (packageChoiceItem) packageChoiceItem->SetActive(false);
+    Register(true);
+    OnUpdateGamingObject();
+    if (answerGroup) answerGroup->transform()->SetLocalPosition(initBottomPos);
+    const std::string current = IGamingScenes::S ? IGamingScenes::S->curScene() : std::string{};
+    SceneGroup* group = GetSceneGroup(current);
+    if (!group) {
+        Vantrel::Log::W("GamingPanel: the stage has no scene \"{0}\"; nothing shown", current);
+        curSceneGroup.reset();
+        return;
+    }
+    curSceneGroup = group;
+    group->transform()->SetLocalScale(Engine::Vec3::one());
+    group->OpenScene();
+    // The opening replay may have jumped on: settle whichever scene is current now.
+    if (SceneGroup* shown = curSceneGroup.get()) {
+        shown->transform()->SetAsLastSibling();
+        shown->transform()->SetLocalScale({kOpenScale, kOpenScale, kOpenScale});
+    }
+}
+
+void GamingPanel::OnUpdateGamingObject() {
+    if (!IGamingScenes::S || !scenePrefab) {
+        Vantrel::Log::W("GamingPanel: no stage being played or no scene template; no scene built");
+        return;
+    }
+    for (auto& [name, data] : IGamingScenes::S->stageDataMap()) {
+        Engine::GameObject* copy =
+            Engine::Instantiate(*scenePrefab, scenePrefab->transform()->parent(), false);
+        copy->transform()->SetLocalPosition({0, 0, 0});
+        copy->transform()->SetLocalScale({0, 0, 0});
+        copy->SetName("Scene_" + name);
+        auto* group = copy->GetComponent<SceneGroup>();
+        if (!group) group = copy->AddComponent<SceneGroup>();
+        group->Init(objectPool.get(), data);
+        sceneMap[name] = group;
+    }
+}
+
+SceneGroup* GamingPanel::GetSceneGroup(const std::string& scene) const {
+    auto it = sceneMap.find(scene);
+    return it == sceneMap.end() ? nullptr : it->second.get();
+}
+
+void GamingPanel::OnTriggerOtherObject(const std::string& scene, int triggerID, int targetIndex,
+                                       int fitState) {
+    if (SceneGroup* group = GetSceneGroup(scene))
+        group->OnTriggerOtherObject(triggerID, targetIndex, fitState);
+}
+
+void GamingPanel::OnGameStart(int, const Vantrel::EventParams&) {
+    if (SceneGroup* group = curSceneGroup.get())
+        Engine::Tweens::Scale(group->transform(), Engine::Vec3::one(), kSettle).SetEase(Engine::Ease::Linear);
+}
+
+void GamingPanel::OnGameStartWithGuide(int, const Vantrel::EventParams&) {
+    if (SceneGroup* group = curSceneGroup.get()) group->transform()->SetLocalScale(Engine::Vec3::one());
+}
+
+void GamingPanel::OnJumpScene(int, const Vantrel::EventParams& param) {
+    if (param.empty()) return;
+    const auto* entry = std::any_cast<JumpSceneData>(&param[0]);
+    if (!entry) return;
+    const std::string scene = entry->Scene.value_or("");
+    SceneGroup* next = GetSceneGroup(scene);
+    if (!next) {
+        Vantrel::Log::W("GamingPanel: jump to the unknown scene \"{0}\" ignored", scene);
+        return;
+    }
+    SceneGroup* old = curSceneGroup.get();
+    lastSceneGroup = old;
+    if (old) old->running = false;
+    if (IGamingScenes::S) IGamingScenes::S->SetCurScene(scene);
+    curSceneGroup = next;
+    Engine::Transform* t = next->transform();
+    t->SetLocalScale(Engine::Vec3::one());
+    next->OpenScene();
+    t->SetAsLastSibling();
+    Engine::Transform* o = old ? old->transform() : nullptr;
+    auto slide = [&](Engine::Vec3 start, bool onX, float newTo, float oldTo, float duration) {
+        t->SetLocalPosition(start);
+        if (onX) {
+            Engine::Tweens::LocalMoveX(t, newTo, duration);
+            if (o) Engine::Tweens::LocalMoveX(o, oldTo, duration);
+        } else {
+            Engine::Tweens::LocalMoveY(t, newTo, duration);
+            if (o) Engine::Tweens::LocalMoveY(o, oldTo, duration);
+        }
+    };
+    switch (entry->switchType) {
+    case SwitchType::None:
+        t->SetLocalPosition({0, 0, 0});
+        break;
+    case SwitchType::Right2Left:
+        slide({-kScreenW, 0, 0}, true, 0, kScreenW, kSlideX);
+        break;
+    case SwitchType::Left2Right:
+        slide({kScreenW, 0, 0}, true, 0, -kScreenW, kSlideX);
+        break;
+    case SwitchType::Up2Down:
+        slide({0, kScreenH, 0}, false, 0, -kScreenH, kSlideY);
+        break;
+    case SwitchType::Down2Up:
+        slide({0, -kScreenH, 0}, false, 0, kScreenH, kSlideY);
+        break;
+    }
+}
+
+void GamingPanel::OnHideBottomUI(int, const Vantrel::EventParams& param) {
+    if (!answerGroup || param.empty()) return;
+    const auto* show = std::any_cast<bool>(&param[0]);
+    if (!show) return;
+    Engine::Transform* bar = answerGroup->transform();
+    Engine::Tweens::Kill(bar);
+    Engine::Tweens::LocalMove(bar, *show ? initBottomPos : targetBottomPos, kSettle);
+}
+
+void GamingPanel::OnCurStageAllCollect(int, const Vantrel::EventParams&) {
+    if (SceneGroup* group = curSceneGroup.get()) group->OnCurStageAllCollect();
+}
+
+void GamingPanel::OnPanelClose() {
+    for (auto& [name, group] : sceneMap) {
+        if (SceneGroup* g = group.get()) {
+            g->Reset();
+            Engine::Destroy(g->gameObject());
+        }
+    }
+    sceneMap.clear();
+    Register(false);
+    curSceneGroup.reset();
+    lastSceneGroup.reset();
+}
+
+void GamingPanel::OnDestroy() {
+    Register(false);
+    if (instance == this) instance = nullptr;
+}

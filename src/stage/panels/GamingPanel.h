@@ -1,0 +1,70 @@
+#pragma once
+// GamingPanel: the in-stage panel of a main stage. It builds one SceneGroup per scene when it opens, shows
+// the current one, slides scenes on a jump, moves the items-to-find bar on request and routes links and the
+// completion link into its scenes.
+#include "core/collections/OrderedMap.h"
+#include "core/event/EventSystem.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "services/ui/AbstractPanel.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+class GameObject;
+}
+namespace Vantrel {
+class GameObjectPool;
+}
+class SceneGroup;
+
+class GamingPanel : public Vantrel::AbstractPanel {
+public:
+    static constexpr int kPoolMax = 300;
+    static constexpr int kPoolInit = 100;
+    static constexpr float kBarRaise = 521.3f;
+
+    static GamingPanel* S() { return instance; }
+
+    void LayoutFields(Engine::PrefabFields& fields) override;
+    void OnPanelInit() override;
+    void OnPanelOpen(const std::vector<std::any>& args) override;
+    void OnPanelClose() override;
+
+    // Builds every scene of the current stage, in scene map order.
+    void OnUpdateGamingObject();
+    // A link into another scene; nothing when the stage has no such scene.
+    void OnTriggerOtherObject(const std::string& scene, int triggerID, int targetIndex, int fitState);
+
+    void OnGameStart(int key, const Vantrel::EventParams& param);
+    void OnGameStartWithGuide(int key, const Vantrel::EventParams& param);
+    void OnJumpScene(int key, const Vantrel::EventParams& param);
+    void OnHideBottomUI(int key, const Vantrel::EventParams& param);
+    void OnCurStageAllCollect(int key, const Vantrel::EventParams& param);
+
+    // The scene group of a scene name, or null.
+    SceneGroup* GetSceneGroup(const std::string& scene) const;
+
+    Engine::GameObject* scenePrefab = nullptr;
+    // The items-to-find bar.
+    Engine::GameObject* answerGroup = nullptr;
+    Engine::GameObject* SkipSceneBtn = nullptr;
+    // The item-use widget, template of the item-use behaviours.
+    Engine::GameObject* packageChoiceItem = nullptr;
+    Vantrel::OrderedMap<std::string, Engine::Ref<SceneGroup>> sceneMap;
+    std::shared_ptr<Vantrel::GameObjectPool> objectPool;
+    Engine::Ref<SceneGroup> curSceneGroup;
+    Engine::Ref<SceneGroup> lastSceneGroup;
+    Engine::Vec3 initBottomPos{0, 0, 0};
+    Engine::Vec3 targetBottomPos{0, 100, 0};
+
+protected:
+    // A panel destroyed while open leaves no listener behind.
+    void OnDestroy() override;
+
+private:
+    void Register(bool add);
+
+    static inline GamingPanel* instance = nullptr;
+};

@@ -1,0 +1,7 @@
+#include "stage/runtime/IController.h"
+
+#include "engine/GameObject.h"
+
+void IController::OnCacheReset() {
+    if (Engine::GameObject* go = gameObject()) go->RemoveComponent(this);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// A fuzz target: one reader fed arbitrary bytes. Any crash, sanitizer report or escaping exception
+// other than the reader's documented rejection of bad input is a fault.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Fuzz {
+
+class FuzzTarget {
+public:
+    virtual ~FuzzTarget() = default;
+    virtual void Run(std::span<const std::uint8_t> bytes) = 0;
+    // Tokens the mutator splices in, to reach past the reader's first checks.
+    virtual std::vector<std::string> Dictionary() const { return {}; }
+};
+
+struct FuzzTargetEntry {
+    std::string_view name;
+    std::unique_ptr<FuzzTarget> (*make)();
+};
+
+// Every target, in the order scripts and ctest run them.
+const std::vector<FuzzTargetEntry>& AllTargets();
+
+std::unique_ptr<FuzzTarget> MakeTableCodecTarget();
+std::unique_ptr<FuzzTarget> MakeAssetTableTarget();
+std::unique_ptr<FuzzTarget> MakeStageSceneTarget();
+std::unique_ptr<FuzzTarget> MakeSaveFileTarget();
+std::unique_ptr<FuzzTarget> MakePrefabLayoutTarget();
+std::unique_ptr<FuzzTarget> MakeHttpDateTarget();
+
+} // namespace Fuzz
