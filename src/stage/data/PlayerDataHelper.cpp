@@ -63,6 +63,10 @@ bool PlayerDataHelper::bFirstLogin() const {
 void PlayerDataHelper::CheckOutlineTimeSpan() {
     gamingTime = localClock();
     nowTime = DateTimeTicks::MinValue;
+    if (NetworkTimeUrl.empty()) {
+        Vantrel::Log::I("Network time address not set: offline time is not counted");
+        return;
+    }
     if (!IsHttps(NetworkTimeUrl)) {
         Vantrel::Log::E("Network time address is not an https address: {0}", NetworkTimeUrl);
         return;

@@ -21,8 +21,9 @@ int64_t HandleDateData(const Engine::HttpRequest& request);
 
 class PlayerDataHelper : public Vantrel::Singleton<PlayerDataHelper> {
 public:
-    // The page whose answer carries the network time; a setting, fetched over HTTPS only.
-    static inline std::string NetworkTimeUrl = "https://www.example.com/";
+    // The page whose answer carries the network time; a setting ("Settings/NetworkTime.json"), fetched over
+    // HTTPS only. Empty: no network time is asked for, as when the request fails.
+    static inline std::string NetworkTimeUrl;
     // One HP point per this span while HP is below the maximum.
     static constexpr int64_t HpSpan = 10 * DateTimeTicks::PerMinute;
 
