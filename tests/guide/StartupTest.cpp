@@ -5,7 +5,9 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "guide/QuorvaneProgram.h"
+#include "services/save/Encrypt.h"
 #include "services/save/LocalSaveDataComponent.h"
+#include "services/save/SaveSetting.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerData.h"
 #include "stage/data/PlayerDataHelper.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -148,6 +151,36 @@ TEST_P(StartupSaveTest, PauseAndQuitReachTheSaveEvenPastAThrowingListener) {
     ASSERT_FALSE(fs::exists(SaveFile()));
     GetParam().notify(app->app());
     EXPECT_EQ(fs::exists(SaveFile()), GetParam().written);
+}
+
+// The save the real program writes on pause is what the openssl command line deciphers with the key and IV
+// derived from the shipped settings.
+TEST_F(StartupTest, ThePausedSaveDeciphersWithTheOpensslCommand) {
+    if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command";
+    ChangeSave();
+    app->app().InjectPause(true);
+    ASSERT_TRUE(fs::exists(SaveFile()));
+    auto hex = [](const std::string& text) {
+        std::string out;
+        char digits[3];
+        for (std::uint8_t byte : Encrypt::FormatByte(text)) {
+            std::snprintf(digits, sizeof digits, "%02x", byte);
+            out += digits;
+        }
+        return out;
+    };
+    const std::string command = "openssl enc -d -aes-128-cbc -base64 -A -K " +
+                                hex(SaveSetting::m_AESKeyValue) + " -iv " + hex(SaveSetting::m_AESIvValue) +
+                                " -in '" + SaveFile().string() + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string plain;
+    char buffer[256];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        plain.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(plain.front(), '{');
+    EXPECT_NE(plain.find("\"FirstOpen\":false"), std::string::npos) << plain;
 }
 
 INSTANTIATE_TEST_SUITE_P(
