@@ -13,11 +13,11 @@
 #include "stage/data/PlayerDataHelper.h"
 #include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
+#include "support/OpensslCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -156,31 +156,16 @@ TEST_P(StartupSaveTest, PauseAndQuitReachTheSaveEvenPastAThrowingListener) {
 // The save the real program writes on pause is what the openssl command line deciphers with the key and IV
 // derived from the shipped settings.
 TEST_F(StartupTest, ThePausedSaveDeciphersWithTheOpensslCommand) {
-    if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command";
+    if (!TestSupport::OpensslAvailable()) GTEST_SKIP() << "no openssl command";
     ChangeSave();
     app->app().InjectPause(true);
     ASSERT_TRUE(fs::exists(SaveFile()));
-    auto hex = [](const std::string& text) {
-        std::string out;
-        char digits[3];
-        for (std::uint8_t byte : Encrypt::FormatByte(text)) {
-            std::snprintf(digits, sizeof digits, "%02x", byte);
-            out += digits;
-        }
-        return out;
-    };
-    const std::string command = "openssl enc -d -aes-128-cbc -base64 -A -K " +
-                                hex(SaveSetting::m_AESKeyValue) + " -iv " + hex(SaveSetting::m_AESIvValue) +
-                                " -in '" + SaveFile().string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string plain;
-    char buffer[256];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        plain.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(plain.front(), '{');
-    EXPECT_NE(plain.find("\"FirstOpen\":false"), std::string::npos) << plain;
+    const std::optional<std::string> plain =
+        TestSupport::OpensslDecipher(SaveFile(), Encrypt::FormatByte(SaveSetting::m_AESKeyValue),
+                                     Encrypt::FormatByte(SaveSetting::m_AESIvValue));
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(plain->front(), '{');
+    EXPECT_NE(plain->find("\"FirstOpen\":false"), std::string::npos) << *plain;
 }
 
 INSTANTIATE_TEST_SUITE_P(

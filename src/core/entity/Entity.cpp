@@ -69,8 +69,8 @@ void Entity::RemoveFromComponents(const Entity& component) {
     if (components->empty()) components.reset();
 }
 
-// Every check runs before anything changes, so a refused move leaves both parents as they were.
-void Entity::SetParent(Entity* value) {
+// The checks every move makes first; false (logged) when `value` already is the parent.
+bool Entity::AcceptsParent(Entity* value) const {
     if (value == nullptr) throw EntityError("cant set parent null: " + ClassName());
     if (value == this) throw EntityError("cant set parent self: " + ClassName());
     if (value->domain == nullptr)
@@ -78,16 +78,26 @@ void Entity::SetParent(Entity* value) {
                           value->ClassName());
     if (parent == value) {
         Log::E("重复设置了Parent: " + ClassName() + " parent: " + parent->ClassName());
-        return;
+        return false;
     }
-    if (value->children && value->children->contains(Id)) throw EntityError(DuplicateKey(std::to_string(Id)));
-    std::shared_ptr<Entity> self = shared_from_this();
+    return true;
+}
+
+void Entity::LeaveParent() {
     if (parent != nullptr) {
         if (IsComponent())
             parent->RemoveFromComponents(*this);
         else
             parent->RemoveFromChildren(*this);
     }
+}
+
+// Every check runs before anything changes, so a refused move leaves both parents as they were.
+void Entity::SetParent(Entity* value) {
+    if (!AcceptsParent(value)) return;
+    if (value->children && value->children->contains(Id)) throw EntityError(DuplicateKey(std::to_string(Id)));
+    std::shared_ptr<Entity> self = shared_from_this();
+    LeaveParent();
     parent = value;
     SetIsComponent(false);
     value->Children().emplace(Id, std::move(self));
@@ -95,25 +105,12 @@ void Entity::SetParent(Entity* value) {
 }
 
 void Entity::SetComponentParent(Entity* value) {
-    if (value == nullptr) throw EntityError("cant set parent null: " + ClassName());
-    if (value == this) throw EntityError("cant set parent self: " + ClassName());
-    if (value->domain == nullptr)
-        throw EntityError("cant set parent because parent domain is null: " + ClassName() + " " +
-                          value->ClassName());
-    if (parent == value) {
-        Log::E("重复设置了Parent: " + ClassName() + " parent: " + parent->ClassName());
-        return;
-    }
+    if (!AcceptsParent(value)) return;
     const std::type_index type(typeid(*this));
     if (value->components && value->components->contains(type))
         throw EntityError(DuplicateKey(FullTypeName(typeid(*this))));
     std::shared_ptr<Entity> self = shared_from_this();
-    if (parent != nullptr) {
-        if (IsComponent())
-            parent->RemoveFromComponents(*this);
-        else
-            parent->RemoveFromChildren(*this);
-    }
+    LeaveParent();
     parent = value;
     SetIsComponent(true);
     value->Components().emplace(type, std::move(self));

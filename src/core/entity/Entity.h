@@ -129,6 +129,8 @@ protected:
     }
     std::string ClassName() const;
     void RemoveFromChildren(const Entity& child);
+    bool AcceptsParent(Entity* value) const;
+    void LeaveParent();
     void RemoveFromComponents(const Entity& component);
 
     std::int64_t instanceId = 0;

@@ -10,6 +10,7 @@
 #include "services/save/LocalSaveDataAttribute.h"
 #include "services/save/LocalSaveDataComponent.h"
 #include "services/save/SaveTypes.h"
+#include "support/OpensslCommand.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -251,33 +252,17 @@ TEST_F(LocalSaveDataTest, WithoutUsableSettingsAnExistingSaveIsNeitherReadNorRep
 
 // The file a run leaves is what the openssl command line deciphers with the derived key and IV.
 TEST_F(LocalSaveDataTest, SavedFileDeciphersWithTheOpensslCommand) {
-    if (std::system("openssl version >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command";
+    if (!TestSupport::OpensslAvailable()) GTEST_SKIP() << "no openssl command";
     StartRun();
     Sample().Coins = 3;
     Sample().SetDirty();
     Pause({true});
     Quit();
-    auto hex = [](const std::string& text) {
-        const Vantrel::Encrypt::Block block = Vantrel::Encrypt::FormatByte(text);
-        std::string out;
-        char digits[3];
-        for (std::uint8_t byte : block) {
-            std::snprintf(digits, sizeof digits, "%02x", byte);
-            out += digits;
-        }
-        return out;
-    };
-    const std::string command =
-        "openssl enc -d -aes-128-cbc -base64 -A -K " + hex(Vantrel::SaveSetting::m_AESKeyValue) + " -iv " +
-        hex(Vantrel::SaveSetting::m_AESIvValue) + " -in '" + SampleFile().string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string plain;
-    char buffer[256];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        plain.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(plain, R"({"Coins":3,"Seeded":[7],"Names":{},"Label":"","Derived":6})");
+    const std::optional<std::string> plain = TestSupport::OpensslDecipher(
+        SampleFile(), Vantrel::Encrypt::FormatByte(Vantrel::SaveSetting::m_AESKeyValue),
+        Vantrel::Encrypt::FormatByte(Vantrel::SaveSetting::m_AESIvValue));
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_EQ(*plain, R"({"Coins":3,"Seeded":[7],"Names":{},"Label":"","Derived":6})");
 }
 
 } // namespace
