@@ -2,6 +2,7 @@
 // A fuzz target: one reader fed arbitrary bytes. Any crash, sanitizer report or escaping exception
 // other than the reader's documented rejection of bad input is a fault.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -17,6 +18,13 @@ public:
     // Tokens the mutator splices in, to reach past the reader's first checks.
     virtual std::vector<std::string> Dictionary() const { return {}; }
 };
+
+// The JSON punctuation and literals every JSON reader's dictionary starts with, followed by `words`.
+inline std::vector<std::string> JsonDictionary(std::initializer_list<std::string> words) {
+    std::vector<std::string> tokens = {"{", "}", "[", "]", ",", ":", "\"", "null", "true"};
+    tokens.insert(tokens.end(), words);
+    return tokens;
+}
 
 struct FuzzTargetEntry {
     std::string_view name;

@@ -27,28 +27,9 @@ public:
     }
 
     std::vector<std::string> Dictionary() const override {
-        return {"{",
-                "}",
-                "[",
-                "]",
-                ",",
-                ":",
-                "\"",
-                "null",
-                "true",
-                "-1",
-                "1e39",
-                "\"children\"",
-                "\"components\"",
-                "\"rect\"",
-                "\"type\"",
-                "\"Image\"",
-                "\"Text\"",
-                "\"Button\"",
-                "\"ScrollRect\"",
-                "\"targetGraphic\"",
-                "\"../\"",
-                "\"a/b\""};
+        return JsonDictionary({"-1", "1e39", "\"children\"", "\"components\"", "\"rect\"", "\"type\"",
+                               "\"Image\"", "\"Text\"", "\"Button\"", "\"ScrollRect\"", "\"targetGraphic\"",
+                               "\"../\"", "\"a/b\""});
     }
 
 private:

@@ -39,26 +39,8 @@ public:
     }
 
     std::vector<std::string> Dictionary() const override {
-        return {"{",
-                "}",
-                "[",
-                "]",
-                ",",
-                ":",
-                "\"",
-                "null",
-                "true",
-                "1e999",
-                "9223372036854775808",
-                "0.5",
-                "\"Exp\"",
-                "\"MainStageData\"",
-                "\"Version\"",
-                "\"recorderTime\"",
-                "=",
-                "==",
-                "+",
-                "/"};
+        return JsonDictionary({"1e999", "9223372036854775808", "0.5", "\"Exp\"", "\"MainStageData\"",
+                               "\"Version\"", "\"recorderTime\"", "=", "==", "+", "/"});
     }
 };
 

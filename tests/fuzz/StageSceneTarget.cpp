@@ -21,24 +21,8 @@ public:
     }
 
     std::vector<std::string> Dictionary() const override {
-        return {"{",
-                "}",
-                "[",
-                "]",
-                ",",
-                ":",
-                "\"",
-                "null",
-                "true",
-                "1e999",
-                "-2147483649",
-                "0.5",
-                "\"BaseDataMap\"",
-                "\"ClickDataMap\"",
-                "\"1\"",
-                "\"-1\"",
-                "\"\\u0000\"",
-                "\"\\ud800\""};
+        return JsonDictionary({"1e999", "-2147483649", "0.5", "\"BaseDataMap\"", "\"ClickDataMap\"", "\"1\"",
+                               "\"-1\"", "\"\\u0000\"", "\"\\ud800\""});
     }
 };
 
