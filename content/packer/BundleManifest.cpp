@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 constexpr const char* kManifestName = "bundles.json";
+constexpr const char* kStagesFolder = "stages";
 
 class ManifestReader {
 public:
@@ -187,6 +189,48 @@ private:
     fs::path m_Folder;
 };
 
+// "StageData{chapter}_{stage}_{scene}": the bundle "stage/stagedata{chapter}_{stage}"; empty for another
+// form.
+std::string StageBundleName(const std::string& stem) {
+    constexpr std::string_view prefix = "StageData";
+    if (!stem.starts_with(prefix)) return {};
+    size_t at = prefix.size();
+    for (int part = 0; part < 2; ++part) {
+        const size_t digits = at;
+        while (at < stem.size() && std::isdigit(static_cast<unsigned char>(stem[at])))
+            ++at;
+        if (at == digits || at >= stem.size() || stem[at] != '_') return {};
+        ++at;
+    }
+    if (at == stem.size()) return {};
+    const std::string key = stem.substr(prefix.size(), stem.rfind('_', at - 1) - prefix.size());
+    return "stage/stagedata" + key;
+}
+
+// Every "StageData*.json" of the stages folder, as a text asset named by its stem, in one bundle per stage.
+void AddStageBundles(const fs::path& contentDir, BundleManifest& manifest) {
+    const fs::path folder = contentDir / kStagesFolder;
+    if (!fs::is_directory(folder)) return;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::map<std::string, BundleSpec> bundles;
+    for (const fs::path& file : files) {
+        const std::string stem = file.stem().string();
+        const std::string name = StageBundleName(stem);
+        if (name.empty() || !Engine::IsSafeRelativeName(stem))
+            throw PackError(file.string() +
+                            ": a stage file is named StageData{chapter}_{stage}_{scene}.json");
+        BundleSpec& bundle = bundles[name];
+        bundle.name = name;
+        bundle.manifest = file;
+        bundle.assets.push_back({stem, {{file, stem + ".json"}}});
+    }
+    for (auto& [name, bundle] : bundles)
+        manifest.bundles.push_back(std::move(bundle));
+}
+
 void CheckWhole(const BundleManifest& manifest) {
     std::map<std::string, const BundleSpec*> bundles;
     std::map<std::string, std::string> assets; // lower-cased name -> bundle
@@ -244,6 +288,7 @@ BundleManifest ReadBundleManifests(const fs::path& contentDir) {
     BundleManifest manifest;
     for (const fs::path& file : manifests)
         ManifestReader(contentDir, file).Read(manifest);
+    AddStageBundles(contentDir, manifest);
     CheckWhole(manifest);
     return manifest;
 }

@@ -10,6 +10,8 @@
 // its bundle as that name with the file's extension; "with" files go beside it under their own names.
 // "files" takes every file of one folder matching a "*" pattern. Bundle names are lower case; the
 // manifests are read in path order and together must name each bundle and each asset once.
+// Besides the manifests, every stage scene file stages/StageData{chapter}_{stage}_{scene}.json is a text
+// asset named by its file stem in the bundle "stage/stagedata{chapter}_{stage}".
 #include "PackContext.h"
 
 #include <filesystem>

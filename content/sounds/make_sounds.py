@@ -60,6 +60,33 @@ bgm_now = melody([440.0, 554.4, 659.3, 880.0, 370.0, 440.0, 554.4, 740.0], 0.5)
 # D, F, A, F / C, E, G, E at a slower pace.
 bgm_standby = melody([293.7, 349.2, 440.0, 349.2, 261.6, 329.6, 392.0, 329.6], 0.5)
 
+def tick(t, length):
+    return tone(1800.0, t, "square") * math.exp(-t * 120.0) * 0.5
+
+
+def chime(t, length):
+    strike = t % 0.5
+    freq = [659.3, 523.3, 587.3, 392.0][int(t / 0.5) % 4]
+    return (tone(freq, t) + 0.4 * tone(freq * 2.0, t)) * math.exp(-strike * 4.0) * 0.5 * envelope(t, length)
+
+
+def candle(t, length):
+    noise = math.sin(t * 91733.0) * math.sin(t * 7919.0)
+    return noise * math.exp(-t * 14.0) * 0.5
+
+
+def unlock(t, length):
+    first = tone(1200.0, t, "square") * math.exp(-t * 90.0)
+    late = t - 0.12
+    second = tone(900.0, late, "square") * math.exp(-late * 90.0) if late > 0 else 0.0
+    return (first + second) * 0.4
+
+
+def door_burst(t, length):
+    noise = math.sin(t * 65537.0) * math.sin(t * 3301.0)
+    return (noise * 0.6 + tone(70.0, t) * 0.5) * math.exp(-t * 5.0) * envelope(t, length)
+
+
 CLIPS = {
     "UISystemClick": (click, 0.06),
     "FindedItem": (finded_item, 0.35),
@@ -67,6 +94,11 @@ CLIPS = {
     "BGM_GoldCoin": (gold_coin, 0.3),
     "BGM_Now": (bgm_now, 4.0),
     "BGM_Standby": (bgm_standby, 4.0),
+    "Hall_Tick": (tick, 0.08),
+    "Hall_Chime": (chime, 2.0),
+    "Hall_Candle": (candle, 0.3),
+    "Hall_Unlock": (unlock, 0.25),
+    "Hall_DoorBurst": (door_burst, 0.8),
 }
 
 

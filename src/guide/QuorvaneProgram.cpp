@@ -6,6 +6,7 @@
 #include "frontend/FrontendTypes.h"
 #include "frontend/ads/ADComponent.h"
 #include "frontend/analytics/DataAnalysisComponent.h"
+#include "frontend/analytics/StageAnalyticsBridge.h"
 #include "frontend/rewards/AchievementComponent.h"
 #include "frontend/rewards/ShopLogic.h"
 #include "guide/GuideComponent.h"
@@ -44,6 +45,7 @@ void ReserveSaveListeners() {
 
 void Boot() {
     ReserveSaveListeners();
+    ConnectStageAnalytics();
     // Interpreted shop classes derive from the front end's shop logic.
     InheritanceRegister::UseShopLogic<ShopLogic>();
 }

@@ -1,13 +1,16 @@
 #include "frontend/menus/StandbyPanel.h"
 
+#include "core/log/Log.h"
 #include "core/timer/Timer.h"
 #include "engine/sdk/DeviceIdentifier.h"
 #include "frontend/analytics/DataAnalysisComponent.h"
 #include "services/audio/AudioDefine.h"
 #include "services/audio/AudioMgr.h"
+#include "services/config/tables/StageTable.h"
 #include "services/save/LocalSaveDataComponent.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerData.h"
+#include "stage/flow/StageDataMgr.h"
 
 #include <string>
 
@@ -16,6 +19,21 @@ void StandbyPanel::LayoutFields(Engine::PrefabFields& fields) {
     fields.Reference<Engine::Button>(
         "startBtn", [this] { return startBtn.get(); }, [this](Engine::Button* button) { startBtn = button; });
 }
+
+namespace {
+
+void StartNewestStage(const PlayerData& player) {
+    const SingleMainStageData& newest = player.MainStageData.NewestStageData;
+    const auto table = StageTable::S();
+    StageTable::RowPtr row = table ? table->GetTDStageByID(newest.Chapter, newest.StageID) : nullptr;
+    if (!row) {
+        Vantrel::Log::E("StandbyPanel: no stage row {0}_{1}", newest.Chapter, newest.StageID);
+        return;
+    }
+    StageDataMgr::S().LoadMainStage(std::move(row), false);
+}
+
+} // namespace
 
 void StandbyPanel::OnPanelInit() {
     if (startBtn) startBtn->onClick().AddListener([this] { OnClickStart(); });
@@ -34,7 +52,11 @@ void StandbyPanel::OnClickStart() {
     Vantrel::LocalSaveDataComponent* save = Vantrel::LocalSaveDataComponent::S;
     const std::shared_ptr<PlayerData> player =
         save ? Vantrel::LocalSaveDataSystem::GetData<PlayerData>(*save) : nullptr;
-    if (player == nullptr || !player->FirstOpen) return;
+    if (player == nullptr) return;
+    if (!player->FirstOpen) {
+        StartNewestStage(*player);
+        return;
+    }
     if (DataAnalysisComponent* analytics = DataAnalysisComponent::S)
         analytics->CustomValueEvent("set_player_id", Engine::DeviceUniqueIdentifier(), "player_id");
     player->ChangeFirstOpen();

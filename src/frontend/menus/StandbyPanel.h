@@ -1,5 +1,5 @@
-// StandbyPanel: the title screen, with its own music while it is open. On the very first start its start
-// button introduces the game (and the title closes a second later).
+// StandbyPanel: the title screen, with its own music while it is open. Its start button introduces the game
+// on the very first start (the title closes a second later) and otherwise starts the newest stage.
 #pragma once
 
 #include "engine/Ref.h"

@@ -7,7 +7,10 @@
 #include "engine/tween/Tweens.h"
 #include "services/audio/AudioDefine.h"
 #include "services/audio/AudioMgr.h"
+#include "services/config/tables/ClueTable.h"
+#include "stage/answer/AnswerGroup.h"
 #include "stage/data/BehaviourData.h"
+#include "stage/data/PlayerData.h"
 #include "stage/panels/IGamingScenes.h"
 #include "stage/panels/SceneGroup.h"
 
@@ -27,13 +30,15 @@ void GamingPanel::LayoutFields(Engine::PrefabFields& fields) {
             name, [&member] { return member; }, [&member](Engine::GameObject* go) { member = go; });
     };
     ref("scenePrefab", scenePrefab);
-    ref("answerGroup", answerGroup);
+    fields.Reference<AnswerGroup>(
+        "answerGroup", [this] { return answerGroup; }, [this](AnswerGroup* bar) { answerGroup = bar; });
     ref("SkipSceneBtn", SkipSceneBtn);
     ref("packageChoiceItem", packageChoiceItem);
 }
 
 void GamingPanel::OnPanelInit() {
     instance = this;
+    if (answerGroup) answerGroup->PanelInit();
     sceneMap.clear();
     auto* templ = Engine::GameObject::CreateUI("GamingGo");
     templ->AddComponent<Engine::Image>();
@@ -70,7 +75,10 @@ void GamingPanel::OnPanelOpen(const std::vector<std::any>&) {
     if (packageChoiceItem) packageChoiceItem->SetActive(false);
     Register(true);
     OnUpdateGamingObject();
-    if (answerGroup) answerGroup->transform()->SetLocalPosition(initBottomPos);
+    if (answerGroup) {
+        answerGroup->PanelOpen({});
+        answerGroup->transform()->SetLocalPosition(initBottomPos);
+    }
     const std::string current = IGamingScenes::S ? IGamingScenes::S->curScene() : std::string{};
     SceneGroup* group = GetSceneGroup(current);
     if (!group) {
@@ -80,6 +88,7 @@ void GamingPanel::OnPanelOpen(const std::vector<std::any>&) {
     }
     curSceneGroup = group;
     group->transform()->SetLocalScale(Engine::Vec3::one());
+    if (answerGroup) answerGroup->Turn2NextScene();
     group->OpenScene();
     // The opening replay may have jumped on: settle whichever scene is current now.
     if (SceneGroup* shown = curSceneGroup.get()) {
@@ -140,9 +149,11 @@ void GamingPanel::OnJumpScene(int, const Vantrel::EventParams& param) {
     lastSceneGroup = old;
     if (old) old->running = false;
     if (IGamingScenes::S) IGamingScenes::S->SetCurScene(scene);
+    SendClueButton(scene);
     curSceneGroup = next;
     Engine::Transform* t = next->transform();
     t->SetLocalScale(Engine::Vec3::one());
+    if (answerGroup) answerGroup->Turn2NextScene();
     next->OpenScene();
     t->SetAsLastSibling();
     Engine::Transform* o = old ? old->transform() : nullptr;
@@ -175,6 +186,14 @@ void GamingPanel::OnJumpScene(int, const Vantrel::EventParams& param) {
     }
 }
 
+void GamingPanel::SendClueButton(const std::string& scene) {
+    const std::shared_ptr<const ClueTable> table = ClueTable::S();
+    const std::vector<std::string>* held = PlayerData::S ? PlayerData::S->ClueData.CurClueList() : nullptr;
+    const bool show =
+        table && table->GetCurSceneList(AnswerGroup::ChapterWithStage(), scene) && held && !held->empty();
+    Vantrel::EventSystem::S().Send(show ? Vantrel::GEID::ShowClueBtn : Vantrel::GEID::HideClueBtn);
+}
+
 void GamingPanel::OnHideBottomUI(int, const Vantrel::EventParams& param) {
     if (!answerGroup || param.empty()) return;
     const auto* show = std::any_cast<bool>(&param[0]);
@@ -197,6 +216,7 @@ void GamingPanel::OnPanelClose() {
     }
     sceneMap.clear();
     Register(false);
+    if (answerGroup) answerGroup->PanelClose();
     curSceneGroup.reset();
     lastSceneGroup.reset();
 }

@@ -17,6 +17,7 @@ class GameObject;
 namespace Vantrel {
 class GameObjectPool;
 }
+class AnswerGroup;
 class SceneGroup;
 
 class GamingPanel : public Vantrel::AbstractPanel {
@@ -47,8 +48,8 @@ public:
     SceneGroup* GetSceneGroup(const std::string& scene) const;
 
     Engine::GameObject* scenePrefab = nullptr;
-    // The items-to-find bar.
-    Engine::GameObject* answerGroup = nullptr;
+    // The items-to-find bar, a part of this panel that it initialises, opens, closes and moves.
+    AnswerGroup* answerGroup = nullptr;
     Engine::GameObject* SkipSceneBtn = nullptr;
     // The item-use widget, template of the item-use behaviours.
     Engine::GameObject* packageChoiceItem = nullptr;
@@ -65,6 +66,9 @@ protected:
 
 private:
     void Register(bool add);
+    // ShowClueBtn when the clue table lists clues for the scene and the save holds some for it, else
+    // HideClueBtn.
+    void SendClueButton(const std::string& scene);
 
     static inline GamingPanel* instance = nullptr;
 };

@@ -2,14 +2,33 @@
 
 #include "core/log/Log.h"
 #include "engine/GameObject.h"
+#include "stage/clue/TipController.h"
 #include "stage/data/StageData.h"
+#include "stage/dialogue/DialogueController.h"
+#include "stage/flow/EndStageController.h"
+#include "stage/package/TriggerPackageController.h"
+#include "stage/runtime/AcceptTriggerController.h"
+#include "stage/runtime/AreaCheckController.h"
+#include "stage/runtime/AudioController.h"
 #include "stage/runtime/BaseController.h"
+#include "stage/runtime/ClickController.h"
 #include "stage/runtime/CtrlOperateController.h"
+#include "stage/runtime/DragController.h"
+#include "stage/runtime/EffectController.h"
 #include "stage/runtime/EndController.h"
 #include "stage/runtime/ImageController.h"
+#include "stage/runtime/JudgeJumpController.h"
 #include "stage/runtime/JumpSceneController.h"
+#include "stage/runtime/LockAllOperateController.h"
+#include "stage/runtime/PassSceneController.h"
+#include "stage/runtime/PasswordChildController.h"
+#include "stage/runtime/PasswordParentController.h"
 #include "stage/runtime/PosController.h"
 #include "stage/runtime/ShowController.h"
+#include "stage/runtime/TimeCtrlController.h"
+#include "stage/runtime/TriggerCounterController.h"
+#include "stage/runtime/TriggerOtherController.h"
+#include "stage/runtime/TweenController.h"
 
 #include <array>
 #include <vector>
@@ -35,12 +54,31 @@ template <class C, auto Map> constexpr GameExension::MountEntry Entry(int kind, 
 }
 
 constexpr std::array kMountTable = {
+    Entry<ClickController, &StageData::ClickDataMap>(1, "ClickController"),
+    Entry<DragController, &StageData::DragDataMap>(2, "DragController"),
+    Entry<TriggerPackageController, &StageData::PackageDataMap>(3, "TriggerPackageController"),
     Entry<ShowController, &StageData::ShowDataMap>(4, "ShowController"),
     Entry<PosController, &StageData::PosDataMap>(5, "PosController"),
     Entry<ImageController, &StageData::ImageDataMap>(6, "ImageController"),
+    Entry<TriggerOtherController, &StageData::TriggerOtherDataMap>(7, "TriggerOtherController"),
     Entry<CtrlOperateController, &StageData::CtrlOperateDataMap>(8, "CtrlOperateController"),
+    Entry<TimeCtrlController, &StageData::TimeCtrlDataMap>(9, "TimeCtrlController"),
+    Entry<TweenController, &StageData::TweenDataMap>(10, "TweenController"),
+    Entry<PasswordParentController, &StageData::PasswordParentDataMap>(11, "PasswordParentController"),
+    Entry<PasswordChildController, &StageData::PasswordChildDataMap>(12, "PasswordChildController"),
+    Entry<AudioController, &StageData::AudioDataMap>(13, "AudioController"),
     Entry<EndController, &StageData::EndDataMap>(14, "EndController"),
+    Entry<LockAllOperateController, &StageData::LockAllOperateDataMap>(15, "LockAllOperateController"),
+    Entry<TriggerCounterController, &StageData::TriggerCounterDataMap>(16, "TriggerCounterController"),
+    Entry<JudgeJumpController, &StageData::JudgeJumpDataMap>(17, "JudgeJumpController"),
+    Entry<EffectController, &StageData::EffectDataMap>(18, "EffectController"),
     Entry<JumpSceneController, &StageData::JumpSceneDataMap>(19, "JumpSceneController"),
+    Entry<DialogueController, &StageData::DialogueDataMap>(20, "DialogueController"),
+    Entry<AcceptTriggerController, &StageData::AcceptTriggeDataMap>(21, "AcceptTriggerController"),
+    Entry<AreaCheckController, &StageData::AreaCheckDataMap>(22, "AreaCheckController"),
+    Entry<EndStageController, &StageData::EndStageDataMap>(23, "EndStageController"),
+    Entry<PassSceneController, &StageData::PassSceneDataMap>(24, "PassSceneController"),
+    Entry<TipController, &StageData::TipDataMap>(25, "TipController"),
 };
 
 // Live controllers of the object, in attach order.

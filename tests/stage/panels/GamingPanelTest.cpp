@@ -1,5 +1,6 @@
 #include "stage/runtime/StageSceneFixture.h"
 
+#include "stage/answer/AnswerGroup.h"
 #include "stage/panels/GamingPanel.h"
 #include "stage/panels/IGamingScenes.h"
 #include "stage/runtime/GameExension.h"
@@ -56,7 +57,7 @@ protected:
         auto* skip = Engine::GameObject::CreateUI("SkipSceneBtn", go->transform());
         panel = go->AddComponent<GamingPanel>();
         panel->scenePrefab = prefab;
-        panel->answerGroup = bar;
+        panel->answerGroup = bar->AddComponent<AnswerGroup>();
         panel->SkipSceneBtn = skip;
         panel->OnPanelInit();
     }

@@ -1,0 +1,37 @@
+// StageDataMgr: starts and ends main stages and side missions, and the restart and exit the in-stage
+// settings call.
+#pragma once
+
+#include "core/singleton/Singleton.h"
+#include "services/config/tables/StageTable.h"
+#include "services/config/tables/SubMissionTable.h"
+
+class StageDataMgr : public Vantrel::Singleton<StageDataMgr> {
+public:
+    // Starts the main stage of the row: refused without HP (a floating message; after a passed stage also
+    // back to the title) and for chapters beyond 2 (CheerPanel). Resumes the save's stage in progress when
+    // it is this row's, else reads the stage afresh; opens the in-stage panels and starts play.
+    void LoadMainStage(StageTable::RowPtr row, bool review);
+    // After the stage passed: recycles its inventory items; in review mode records it and opens the title,
+    // otherwise moves the save on to the next stage and opens the stage transition (CheerPanel beyond
+    // chapter 2).
+    void MainGameOver();
+    void LoadSubmissionStage(SubMissionTable::RowPtr row);
+    void SubGameOver();
+
+    // Plays the current main stage again from its files (the save's stage in progress is emptied unless in
+    // review mode).
+    void RestartMainStage();
+    // Leaves the stage for the title screen; the scene shown is recorded as the one to resume at unless in
+    // review mode.
+    void ExitToTitle();
+
+    // Records the scene shown as the one to resume at, unless no main stage is played or it is reviewed.
+    static void RecordCurScene();
+
+private:
+    friend class Vantrel::Singleton<StageDataMgr>;
+    StageDataMgr() = default;
+
+    void InstallStageSeams();
+};

@@ -1,0 +1,11 @@
+// ISystem: a per-frame system run by SystemMgr while a stage is played.
+#pragma once
+
+class ISystem {
+public:
+    virtual ~ISystem() = default;
+    virtual void Init() = 0;
+    virtual void Start() = 0;
+    virtual void Update() = 0;
+    virtual void Reset() = 0;
+};

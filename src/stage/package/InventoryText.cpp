@@ -1,0 +1,26 @@
+#include "stage/package/InventoryText.h"
+
+#include "engine/Transform.h"
+#include "services/audio/AudioDefine.h"
+#include "services/audio/AudioMgr.h"
+#include "services/config/tables/LanguageTable.h"
+
+namespace InventoryText {
+
+std::string Suit(const std::string& text) {
+    const auto table = LanguageTable::S();
+    return table ? table->SuitDialogueName(text) : text;
+}
+
+void ClickSound() {
+    Vantrel::AudioMgr::S().PlaySoundShot(std::string(AudioDefine::Click));
+}
+
+void SetLocalX(Engine::Transform* transform, float x) {
+    if (!transform) return;
+    Engine::Vec3 p = transform->localPosition();
+    p.x = x;
+    transform->SetLocalPosition(p);
+}
+
+} // namespace InventoryText

@@ -1,0 +1,145 @@
+#include "stage/dialogue/ReviewPanel.h"
+
+#include "DialogueLayouts.h"
+#include "DialogueTestTables.h"
+#include "core/event/EventSystem.h"
+#include "engine/GameObject.h"
+#include "stage/dialogue/ReviewItem.h"
+#include "support/HeadlessApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The history with its row template built from the content's layout.
+class LayoutReviewPanel : public ReviewPanel {
+protected:
+    Engine::GameObject* LoadItemTemplate() override {
+        Engine::GameObject* row = DialogueTest::BuildLayout("ReviewItem", transform());
+        if (row) row->SetActive(false);
+        return row;
+    }
+};
+
+class ReviewPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DialogueTest::PublishLanguage({{"Gardener", "Old Tom"}});
+        Engine::GameObject* go = DialogueTest::BuildLayout("ReviewPanel", nullptr, [](auto& types) {
+            DialogueTest::Substitute<LayoutReviewPanel>(types, "ReviewPanel");
+        });
+        ASSERT_NE(go, nullptr);
+        panel = go->GetComponent<LayoutReviewPanel>();
+        ASSERT_NE(panel, nullptr);
+        panel->PanelInit({120, 600, 0});
+        panel->PanelOpen();
+    }
+
+    static void Send(const std::string& line, const std::string& tip = "") {
+        Vantrel::EventSystem::S().Send(Vantrel::GEID::AddDialogueData, {line, tip});
+    }
+
+    std::vector<std::string> Rows() const {
+        std::vector<std::string> lines;
+        Engine::Transform* list = panel->itemParTrans.get();
+        for (int i = 0; i < list->childCount(); ++i) {
+            auto* item = list->GetChild(i)->gameObject()->GetComponent<ReviewItem>();
+            if (item && item->gameObject()->activeSelf()) lines.push_back(item->contentTxt->text());
+        }
+        return lines;
+    }
+
+    ReviewItem* Row(int i) const {
+        return panel->itemParTrans->GetChild(i)->gameObject()->GetComponent<ReviewItem>();
+    }
+
+    TestSupport::HeadlessApp app;
+    LayoutReviewPanel* panel = nullptr;
+};
+
+TEST_F(ReviewPanelTest, LayoutBindsEveryPart) {
+    ASSERT_NE(panel->closeBtn.get(), nullptr);
+    ASSERT_NE(panel->itemParTrans.get(), nullptr);
+    ASSERT_NE(panel->maskTrans.get(), nullptr);
+    ASSERT_NE(panel->panelTrans.get(), nullptr);
+    EXPECT_EQ(panel->panelInitPos.x, 120.0f);
+    EXPECT_EQ(panel->panelInitPos.y, 600.0f);
+}
+
+TEST_F(ReviewPanelTest, HistoryKeepsEachLineOnceInOrderAndGrowsLazily) {
+    Send("one", "first tip");
+    Send("two");
+    Send("one", "another tip");
+    EXPECT_EQ(panel->dialogueDataMap.size(), 2u);
+    EXPECT_EQ(panel->dialogueDataMap.at("one"), "first tip")
+        << "a repeated line keeps the tip it came with first";
+    EXPECT_TRUE(Rows().empty()) << "rows are made only when the history is shown";
+
+    panel->ShowPanel();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"one", "two"}));
+    panel->ShowPanel();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"one", "two"})) << "showing again makes no new rows";
+
+    Send("three");
+    panel->ShowPanel();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_EQ(panel->maskTrans->localScale().x, 1.0f);
+    app.Step(30);
+    EXPECT_FLOAT_EQ(panel->panelTrans->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(panel->panelTrans->localPosition().x, 0.0f);
+
+    panel->OnClickClose();
+    EXPECT_EQ(panel->maskTrans->localScale().x, 0.0f);
+    app.Step(30);
+    EXPECT_FLOAT_EQ(panel->panelTrans->localScale().x, 0.0f);
+    EXPECT_NEAR(panel->panelTrans->position().x, 120.0f, 0.01f);
+}
+
+TEST_F(ReviewPanelTest, TipButtonAppendsTheTipOnceAndHides) {
+    Send("plain");
+    Send("<color=black>Old Tom</color>：I saw [nothing].", "Ask about the [lamp]");
+    panel->ShowPanel();
+    ReviewItem* plain = Row(0);
+    ReviewItem* tipped = Row(1);
+    EXPECT_EQ(plain->tipBtn->transform()->localScale().x, 0.0f);
+    EXPECT_EQ(tipped->tipBtn->transform()->localScale().x, 1.0f);
+
+    tipped->tipBtn->onClick().Invoke();
+    EXPECT_EQ(tipped->tipBtn->transform()->localScale().x, 0.0f);
+    const std::string expected = "<color=black>Old Tom</color>：I saw <color=\"#CD2626\">nothing</color>."
+                                 "<color=\"#CD2626\">(Ask about the [lamp])</color>";
+    EXPECT_EQ(tipped->contentTxt->text(), expected);
+    EXPECT_EQ(tipped->layoutTxt->text(), expected);
+}
+
+TEST_F(ReviewPanelTest, CloseReturnsRowsAndOpenStartsAFreshHistory) {
+    Send("one", "tip");
+    panel->ShowPanel();
+    ReviewItem* row = Row(0);
+    panel->PanelClose();
+    EXPECT_TRUE(panel->itemMap.empty());
+    EXPECT_FALSE(row->gameObject()->activeSelf());
+    EXPECT_EQ(row->tipBtn->onClick().listenerCount(), 0) << "a pooled row keeps no listener";
+    EXPECT_EQ(panel->dialogueDataMap.size(), 1u) << "the lines stay until the next stage starts";
+
+    panel->ShowPanel();
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"one"}));
+    panel->PanelClose();
+    panel->PanelOpen();
+    panel->PanelOpen();
+    EXPECT_TRUE(panel->dialogueDataMap.empty());
+    Send("two");
+    EXPECT_EQ(panel->dialogueDataMap.size(), 1u) << "opening twice registers the listener once";
+}
+
+TEST_F(ReviewPanelTest, DestroyedHistoryStopsListening) {
+    Engine::Destroy(panel->gameObject());
+    app.Step();
+    Send("after");
+    SUCCEED();
+}
+
+} // namespace

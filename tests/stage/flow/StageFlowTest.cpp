@@ -1,0 +1,415 @@
+// Starting, resuming, passing and leaving main stages, and the game state machine.
+#include "stage/flow/FlowFixture.h"
+
+#include "core/timer/Timer.h"
+#include "engine/GameObject.h"
+#include "services/save/LocalSaveDataComponent.h"
+#include "stage/flow/DataAnalysisHelper.h"
+#include "stage/flow/EndStageController.h"
+#include "stage/flow/StageDataMgr.h"
+#include "stage/flow/SubGamingData.h"
+#include "stage/input/FindHideSystem.h"
+#include "stage/input/MainSystem.h"
+#include "stage/input/SystemMgr.h"
+
+#include <functional>
+
+namespace FlowTest {
+namespace {
+
+using Vantrel::GEID;
+
+struct StateCase {
+    GameState set;
+    GameState after;
+    std::vector<GEID> sent;
+    std::optional<bool> running; // the input systems afterwards; nothing: left as they were
+};
+
+class GameStateTable : public FlowFixture, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(GameStateTable, SettingAStateActsAsTheTableSays) {
+    const StateCase& c = GetParam();
+    // A side mission, so that Over ends it without a main stage.
+    GameMgr::S().gameProcessType = GameProcessType::Submission;
+    for (bool runningBefore : {false, true}) {
+        events.clear();
+        SystemMgr::S().bRunning = runningBefore;
+        GameMgr::S().GameState(c.set);
+        EXPECT_EQ(GameMgr::S().GameState(), c.after);
+        EXPECT_EQ(events, c.sent);
+        EXPECT_EQ(SystemMgr::S().bRunning, c.running.value_or(runningBefore));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, GameStateTable,
+    ::testing::Values(
+        StateCase{GameState::Null, GameState::Null, {}, std::nullopt},
+        StateCase{GameState::Preparing, GameState::Preparing, {}, std::nullopt},
+        StateCase{GameState::Start, GameState::Gaming, {GEID::GameStart}, true},
+        StateCase{GameState::StartWithGuide, GameState::Gaming, {GEID::GameStartWithGuide}, std::nullopt},
+        StateCase{GameState::Gaming, GameState::Gaming, {}, true},
+        StateCase{GameState::Pause, GameState::Pause, {}, false},
+        StateCase{GameState::Over, GameState::Over, {GEID::GameOver}, false}));
+
+TEST_F(FlowFixture, OverEndsTheKindOfPlayRunning) {
+    GameMgr::S().gameProcessType = GameProcessType::Submission;
+    GameMgr::S().GameState(GameState::Over);
+    EXPECT_TRUE(Opened("SubGameOverPanel"));
+}
+
+TEST_F(FlowFixture, ResetCancelsTheAdvertTimerAndClearsStateAndModeSilently) {
+    int fired = 0;
+    GameMgr& game = GameMgr::S();
+    game.SetGameModelType(GameModelType::Main);
+    game.GameState(GameState::Start);
+    events.clear();
+    game.gamingADTimeIndex = Vantrel::Timer::S().Post2Really([&](int) { ++fired; }, 0.1f);
+    game.Reset();
+    app->Step(30);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(game.gamingADTimeIndex, -1);
+    EXPECT_EQ(game.GameState(), GameState::Null);
+    EXPECT_EQ(game.gameModelType, GameModelType::Null);
+    EXPECT_TRUE(SystemMgr::S().runningSystemList.empty());
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(FlowFixture, WithoutHpNothingStartsAndNothingChanges) {
+    SaveInProgress(1, 2, "Room");
+    save->BaseHp = 0;
+    save->PurchaseHp = 0;
+    GameMgr::S().GameState(GameState::Pause);
+    recorder->SetDirty(false);
+    const auto enter = Progress().CurStageDataMap["Enter"];
+
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+
+    EXPECT_TRUE(console->Contains("No find panel:FloatMessagePanel"));
+    EXPECT_FALSE(Opened("GamingPanel"));
+    EXPECT_FALSE(Opened("StandbyPanel"));
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Pause);
+    EXPECT_FALSE(recorder->GetDirty());
+    EXPECT_EQ(Progress().CurStageDataMap["Enter"], enter);
+    EXPECT_EQ(Progress().CurScene, "Room");
+    EXPECT_FALSE(Gaming().tdStage);
+}
+
+TEST_F(FlowFixture, ANextStageWithoutHpTakesThePlayerToTheTitle) {
+    save->BaseHp = 0;
+    GameMgr::S().GameState(GameState::Over);
+    StageDataMgr::S().LoadMainStage(Row(1, 2), false);
+    EXPECT_TRUE(Opened("FloatMessagePanel"));
+    EXPECT_TRUE(Opened("StandbyPanel"));
+    EXPECT_FALSE(Opened("GamingPanel"));
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Null);
+}
+
+TEST_F(FlowFixture, ChapterThreeOnlyCheers) {
+    StageDataMgr::S().LoadMainStage(Row(3, 1), false);
+    EXPECT_TRUE(Opened("CheerPanel"));
+    EXPECT_FALSE(Opened("GamingPanel"));
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Null);
+}
+
+TEST_F(FlowFixture, AFreshStageIsReadFromItsFilesAndBecomesTheStageInProgress) {
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+
+    MainGamingData& data = Gaming();
+    ASSERT_EQ(data.stageMap.size(), 2u);
+    EXPECT_EQ(data.CurScene(), "Enter");
+    ASSERT_NE(data.CurStageData(), nullptr);
+    EXPECT_EQ(data.CurStageData()->Chapter, 1);
+    EXPECT_EQ(data.CurStageData()->StageID, 1);
+    EXPECT_EQ(Progress().CurStageDataMap["Enter"], data.stageMap["Enter"]);
+    EXPECT_EQ(Progress().CurStageDataMap["Room"], data.stageMap["Room"]);
+    EXPECT_EQ(IGamingStage::S, &data);
+    EXPECT_EQ(IGamingScenes::S, &data);
+    EXPECT_TRUE(Opened("GamingFrontPanel"));
+    EXPECT_TRUE(Opened("GamingPanel"));
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Gaming);
+    EXPECT_EQ(GameMgr::S().gameProcessType, GameProcessType::Main);
+    EXPECT_EQ(Count(GEID::GameStart), 1);
+    EXPECT_TRUE(SystemMgr::S().bRunning);
+    EXPECT_EQ(analytics, std::vector<std::string>{"EnterStage_1_1|5|HP"});
+}
+
+TEST_F(FlowFixture, AMissingSceneFileIsLoggedAndTheOthersLoad) {
+    PublishStages({{1, 1, "Main", "Enter;Cellar;Room"}});
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+    EXPECT_TRUE(console->Contains(Engine::ConsoleLevel::Error, "StageData is null:1_1_Cellar"));
+    ASSERT_EQ(Gaming().stageMap.size(), 2u);
+    EXPECT_EQ(Gaming().stageMap.begin()->first, "Enter");
+    EXPECT_EQ(std::next(Gaming().stageMap.begin())->first, "Room");
+}
+
+TEST_F(FlowFixture, TheSavedStageResumesAtItsSceneWithWhatWasFound) {
+    SaveInProgress(1, 1, "Room");
+    save->AnswerData.AddData("Enter", "Letter");
+    save->ClueData.AddData("Enter", "Clue_Door");
+    const auto enter = Progress().CurStageDataMap["Enter"];
+
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+
+    EXPECT_EQ(Gaming().CurScene(), "Room");
+    EXPECT_EQ(Gaming().stageMap["Enter"], enter);
+    EXPECT_EQ(Gaming().stageMap["Enter"]->BaseDataMap[1].CurrentStateIndex, 3);
+    EXPECT_EQ(Progress().CurScene, "Room");
+    ASSERT_EQ(save->AnswerData.AnswerListMap.size(), 1u);
+    EXPECT_EQ(save->AnswerData.AnswerListMap["Enter"], std::vector<std::string>{"Letter"});
+    EXPECT_EQ(save->ClueData.ClueListMap.size(), 1u);
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Gaming);
+}
+
+struct FreshCase {
+    const char* name;
+    int savedChapter;
+    int savedStage;
+    std::string savedScene;
+};
+
+class FreshStart : public FlowFixture, public ::testing::WithParamInterface<FreshCase> {};
+
+TEST_P(FreshStart, StartsAfreshAndDropsWhatWasSaved) {
+    const FreshCase& c = GetParam();
+    SaveInProgress(c.savedChapter, c.savedStage, c.savedScene);
+    save->AnswerData.AddData("Enter", "Letter");
+    const auto saved = Progress().CurStageDataMap["Enter"];
+
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+
+    EXPECT_EQ(Gaming().CurScene(), "Enter");
+    ASSERT_NE(Gaming().stageMap["Enter"], nullptr);
+    EXPECT_NE(Gaming().stageMap["Enter"], saved);
+    EXPECT_EQ(Gaming().stageMap["Enter"]->BaseDataMap.begin()->second.CurrentStateIndex, 0);
+    EXPECT_EQ(Progress().CurStageDataMap["Enter"], Gaming().stageMap["Enter"]);
+    EXPECT_TRUE(save->AnswerData.AnswerListMap.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, FreshStart,
+                         ::testing::Values(FreshCase{"AnotherStage", 1, 2, "Room"},
+                                           FreshCase{"NoSceneRecorded", 1, 1, ""},
+                                           FreshCase{"AnotherChapter", 2, 1, "Enter"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TypeCase {
+    std::string type;
+    GameModelType mode;
+    int mainSystems;
+    int findHideSystems;
+};
+
+class StageType : public FlowFixture, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(StageType, TheRowTypeChoosesTheInput) {
+    const TypeCase& c = GetParam();
+    PublishStages({{1, 1, c.type, "Enter"}});
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+    EXPECT_EQ(GameMgr::S().gameModelType, c.mode);
+    int main = 0;
+    int findHide = 0;
+    for (const auto& system : SystemMgr::S().runningSystemList) {
+        main += dynamic_cast<MainSystem*>(system.get()) != nullptr;
+        findHide += dynamic_cast<FindHideSystem*>(system.get()) != nullptr;
+    }
+    EXPECT_EQ(main, c.mainSystems);
+    EXPECT_EQ(findHide, c.findHideSystems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, StageType,
+                         ::testing::Values(TypeCase{"Main", GameModelType::Main, 1, 0},
+                                           TypeCase{"FindHide", GameModelType::FindHide, 0, 1},
+                                           TypeCase{"Story", GameModelType::Null, 0, 0}),
+                         [](const auto& info) { return info.param.type; });
+
+// Passing the stage being played: its one scene "Enter" names the row.
+class PassFixture : public FlowFixture {
+protected:
+    void Play(int chapter, int stage, bool review = false) {
+        StageDataMgr::S().LoadMainStage(Row(chapter, stage), review);
+        Gaming().stageMap["Enter"] = MakeScene(chapter, stage, "Enter");
+        Gaming().SetCurScene("Enter");
+        ClearLog();
+    }
+    std::pair<int, int> Newest() const {
+        return {Progress().NewestStageData.Chapter, Progress().NewestStageData.StageID};
+    }
+};
+
+struct NextCase {
+    const char* name;
+    std::vector<StageRow> table;
+    std::pair<int, int> passed;
+    std::pair<int, int> newest;
+};
+
+class NextStage : public PassFixture, public ::testing::WithParamInterface<NextCase> {};
+
+TEST_P(NextStage, PassingMovesTheNewestStageOn) {
+    const NextCase& c = GetParam();
+    PublishStages(c.table);
+    Play(c.passed.first, c.passed.second);
+    GameMgr::S().GameState(GameState::Over);
+    EXPECT_EQ(Newest(), c.newest);
+    EXPECT_TRUE(Progress().CurStageDataMap.empty());
+    EXPECT_EQ(Progress().CurScene, "");
+    EXPECT_TRUE(Opened("PassStageMaskPanel"));
+    EXPECT_EQ(analytics.back(), Vantrel::Format("PassStage_{0}_{1}|5|HP", c.passed.first, c.passed.second));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NextStage,
+    ::testing::Values(NextCase{"NextInChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 3}, {1, 4}},
+                      NextCase{"FirstOfNextChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 4}, {2, 1}},
+                      NextCase{"LastRowStays", {{1, 1}, {2, 1}, {2, 2}}, {2, 2}, {1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PassFixture, PassingRecyclesTheRowsInventoryItems) {
+    PublishStages({{1, 2, "Main", "Enter", "1_2_StudyKey"}, {1, 3}});
+    save->PackageData.AddData("1_2_StudyKey");
+    save->PackageData.AddData("1_2_Candle");
+    Play(1, 2);
+    GameMgr::S().GameState(GameState::Over);
+    EXPECT_EQ(save->PackageData.PackageList, std::vector<std::string>{"1_2_Candle"});
+}
+
+TEST_F(PassFixture, ReviewLeavesTheStageInProgressAlone) {
+    SaveInProgress(1, 2, "Room");
+    const auto enter = Progress().CurStageDataMap["Enter"];
+    Play(1, 1, true);
+    EXPECT_TRUE(Gaming().BReview());
+    EXPECT_EQ(Progress().CurStageDataMap["Enter"], enter);
+
+    // Leaving a reviewed stage records nothing.
+    Gaming().SetCurScene("Enter");
+    StageDataMgr::S().ExitToTitle();
+    EXPECT_EQ(Progress().CurScene, "Room");
+    EXPECT_EQ(Progress().CurStageDataMap["Enter"], enter);
+    EXPECT_TRUE(Opened("StandbyPanel"));
+
+    // Passing it records it as reached and returns to the title; the stage in progress stays.
+    Play(1, 1, true);
+    Progress().SavedStageDataMap.clear();
+    GameMgr::S().GameState(GameState::Over);
+    EXPECT_TRUE(Opened("StandbyPanel"));
+    EXPECT_FALSE(Opened("PassStageMaskPanel"));
+    EXPECT_TRUE(Progress().SavedStageDataMap.Contains(1, 1));
+    EXPECT_EQ(Progress().CurStageDataMap["Enter"], enter);
+    EXPECT_EQ(Progress().CurScene, "Room");
+    EXPECT_EQ(Newest(), (std::pair{1, 1}));
+}
+
+TEST_F(PassFixture, LeavingRecordsTheSceneShownAndTheSaveHookDoesToo) {
+    auto save = Vantrel::Entity::Create<Vantrel::LocalSaveDataComponent>(false);
+    Vantrel::LocalSaveDataComponent::S = save.get();
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+    ASSERT_TRUE(save->beforeWrite);
+    Gaming().SetCurScene("Room");
+    save->beforeWrite();
+    EXPECT_EQ(Progress().CurScene, "Room");
+
+    Gaming().SetCurScene("Enter");
+    StageDataMgr::S().ExitToTitle();
+    EXPECT_EQ(Progress().CurScene, "Enter");
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Null);
+    EXPECT_TRUE(Opened("StandbyPanel"));
+    Vantrel::LocalSaveDataComponent::S = nullptr;
+}
+
+TEST_F(PassFixture, RestartReadsTheStageAfresh) {
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+    const auto first = Gaming().stageMap["Enter"];
+    first->BaseDataMap.begin()->second.CurrentStateIndex = 2;
+    Gaming().SetCurScene("Room");
+    Progress().CurScene = "Room";
+
+    StageDataMgr::S().RestartMainStage();
+
+    EXPECT_NE(Gaming().stageMap["Enter"], first);
+    EXPECT_EQ(Gaming().stageMap["Enter"]->BaseDataMap.begin()->second.CurrentStateIndex, 0);
+    EXPECT_EQ(Gaming().CurScene(), "Enter");
+    EXPECT_EQ(Progress().CurStageDataMap["Enter"], Gaming().stageMap["Enter"]);
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Gaming);
+}
+
+// An object whose end-of-stage state is entered while GamingPanel opens (the opening replay).
+TEST_F(PassFixture, AStagePassedDuringItsOpeningReplayStaysOver) {
+    auto* go = Engine::GameObject::CreateUI("EndObject");
+    auto* end = go->AddComponent<EndStageController>();
+    EndStageData data;
+    data.StateIndex = 2;
+    end->SetData(&data, nullptr);
+    bool replayed = false;
+    auto previous = Engine::SetConsoleSink(nullptr);
+    Engine::SetConsoleSink([&](Engine::ConsoleLevel level, std::string_view text) {
+        if (previous) previous(level, text);
+        if (!replayed && text.find("No find panel:GamingPanel") != std::string_view::npos) {
+            replayed = true;
+            EXPECT_EQ(GameMgr::S().GameState(), GameState::Preparing);
+            Gaming().stageMap["Enter"] = MakeScene(1, 1, "Enter");
+            end->Turn2AppointState(2);
+        }
+    });
+
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+    Engine::SetConsoleSink(previous);
+
+    EXPECT_TRUE(replayed);
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Over);
+    EXPECT_EQ(Count(GEID::GameStart), 0);
+    EXPECT_EQ(Count(GEID::GameOver), 1);
+    EXPECT_EQ(Newest(), (std::pair{1, 2}));
+    Engine::Destroy(go);
+}
+
+TEST_F(PassFixture, EndStageControllerPassesOnlyAtItsState) {
+    Play(1, 1);
+    auto* go = Engine::GameObject::CreateUI("EndObject");
+    auto* end = go->AddComponent<EndStageController>();
+    EndStageData data;
+    data.StateIndex = 2;
+    end->SetData(&data, nullptr);
+    end->Turn2AppointState(1);
+    EXPECT_EQ(data.CurrentStateIndex, 1);
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Gaming);
+    end->Turn2AppointState(2);
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Over);
+    EXPECT_EQ(Newest(), (std::pair{1, 2}));
+    Engine::Destroy(go);
+}
+
+TEST_F(FlowFixture, SideMissionsStartAsTheirKindOfPlay) {
+    auto row = std::make_shared<TDSubMission>();
+    row->Chapter = 1;
+    row->StageID = 2;
+    StageDataMgr::S().LoadSubmissionStage(row);
+    EXPECT_EQ(GameMgr::S().gameProcessType, GameProcessType::Submission);
+    EXPECT_EQ(GameMgr::S().subGamingData->tdSubMission, row);
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Gaming);
+    EXPECT_EQ(Count(GEID::GameStart), 1);
+}
+
+struct BucketCase {
+    float in;
+    int out;
+};
+
+TEST(DataAnalysisHelperTest, PositionsRoundHalfToEvenThenCutTowardZeroTo50) {
+    const BucketCase cases[] = {{0.f, 0},     {49.4f, 0},    {49.5f, 50}, {50.5f, 50},   {74.6f, 50},
+                                {99.5f, 100}, {100.5f, 100}, {-49.4f, 0}, {-49.5f, -50}, {-120.f, -100}};
+    for (const BucketCase& c : cases)
+        EXPECT_EQ(DataAnalysisHelper::Bucket(c.in), c.out) << c.in;
+}
+
+TEST_F(FlowFixture, ClickEventsNameTheStageBeingPlayed) {
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+    analytics.clear();
+    DataAnalysisHelper::HandleClickItem("Letter");
+    DataAnalysisHelper::HandleClickPos({74.6f, -120.f});
+    EXPECT_EQ(analytics,
+              (std::vector<std::string>{"ClickItem_Main_1_1_Letter", "ClickTime_Main_1_1|50,-100|Position"}));
+}
+
+} // namespace
+} // namespace FlowTest
