@@ -15,6 +15,7 @@
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Sprite.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -107,6 +108,15 @@ public:
             T* target = get();
             WriteReference(name, target ? ObjectOf(target) : nullptr);
         }
+    }
+    // A reference held in a plain pointer member.
+    template <class T> void Reference(std::string_view name, T*& member) {
+        Reference<T>(name, std::function<T*()>([&member] { return member; }),
+                     std::function<void(T*)>([&member](T* target) { member = target; }));
+    }
+    template <class T> void Reference(std::string_view name, Ref<T>& member) {
+        Reference<T>(name, std::function<T*()>([&member] { return member.get(); }),
+                     std::function<void(T*)>([&member](T* target) { member = target; }));
     }
 
 private:

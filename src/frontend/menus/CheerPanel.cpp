@@ -8,8 +8,7 @@
 
 void CheerPanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    fields.Reference<Engine::Button>(
-        "exitBtn", [this] { return exitBtn.get(); }, [this](Engine::Button* button) { exitBtn = button; });
+    fields.Reference("exitBtn", exitBtn);
 }
 
 void CheerPanel::OnPanelInit() {

@@ -16,8 +16,7 @@
 
 void StandbyPanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    fields.Reference<Engine::Button>(
-        "startBtn", [this] { return startBtn.get(); }, [this](Engine::Button* button) { startBtn = button; });
+    fields.Reference("startBtn", startBtn);
 }
 
 namespace {

@@ -22,8 +22,7 @@ std::optional<std::string> TextArgument(const std::any& value) {
 
 void FloatMessagePanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    fields.Reference<Engine::Text>(
-        "m_MsgText", [this] { return m_MsgText.get(); }, [this](Engine::Text* text) { m_MsgText = text; });
+    fields.Reference("m_MsgText", m_MsgText);
 }
 
 void FloatMessagePanel::OnPanelInit() {

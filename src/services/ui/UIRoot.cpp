@@ -41,15 +41,10 @@ int UIRoot::RequireNextPanelSortingOrder(PanelShowMode showMode) {
 }
 
 void UIRoot::LayoutFields(Engine::PrefabFields& fields) {
-    fields.Reference<Engine::Transform>(
-        "m_NormalRoot", [this] { return m_NormalRoot.get(); },
-        [this](Engine::Transform* t) { m_NormalRoot = t; });
-    fields.Reference<Engine::Transform>(
-        "m_PopRoot", [this] { return m_PopRoot.get(); }, [this](Engine::Transform* t) { m_PopRoot = t; });
-    fields.Reference<Engine::Transform>(
-        "m_TopRoot", [this] { return m_TopRoot.get(); }, [this](Engine::Transform* t) { m_TopRoot = t; });
-    fields.Reference<Engine::Camera>(
-        "m_UICamera", [this] { return m_UICamera.get(); }, [this](Engine::Camera* c) { m_UICamera = c; });
+    fields.Reference("m_NormalRoot", m_NormalRoot);
+    fields.Reference("m_PopRoot", m_PopRoot);
+    fields.Reference("m_TopRoot", m_TopRoot);
+    fields.Reference("m_UICamera", m_UICamera);
 }
 
 Engine::Ref<Engine::Transform> UIRoot::FindLayer(const char* path) const {

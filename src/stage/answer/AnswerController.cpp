@@ -21,13 +21,9 @@ void SetScale(Engine::Transform* t, float scale) {
 } // namespace
 
 void AnswerController::LayoutFields(Engine::PrefabFields& fields) {
-    auto ref = [&fields](std::string_view name, Engine::Transform*& member) {
-        fields.Reference<Engine::Transform>(
-            name, [&member] { return member; }, [&member](Engine::Transform* t) { member = t; });
-    };
-    ref("getedTrans", getedTrans);
-    ref("getedArrowTrans", getedArrowTrans);
-    ref("lockTrans", lockTrans);
+    fields.Reference("getedTrans", getedTrans);
+    fields.Reference("getedArrowTrans", getedArrowTrans);
+    fields.Reference("lockTrans", lockTrans);
 }
 
 void AnswerController::OnCloned(const Engine::CloneMap& map) {

@@ -54,9 +54,7 @@ std::string AnswerGroup::ChapterWithStage() {
 
 void AnswerGroup::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    fields.Reference<Engine::Transform>(
-        "answerParTrans", [this] { return answerParTrans; },
-        [this](Engine::Transform* t) { answerParTrans = t; });
+    fields.Reference("answerParTrans", answerParTrans);
 }
 
 void AnswerGroup::OnPanelInit() {

@@ -36,8 +36,7 @@ AutoPopText::~AutoPopText() {
 }
 
 void AutoPopText::LayoutFields(Engine::PrefabFields& fields) {
-    fields.Reference<Engine::Text>(
-        "text", [this] { return text.get(); }, [this](Engine::Text* widget) { text = widget; });
+    fields.Reference("text", text);
 }
 
 void AutoPopText::OnCloned(const Engine::CloneMap& map) {

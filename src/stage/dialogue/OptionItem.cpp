@@ -4,14 +4,10 @@
 #include "services/config/tables/LanguageTable.h"
 
 void OptionItem::LayoutFields(Engine::PrefabFields& fields) {
-    fields.Reference<Engine::Button>(
-        "choiceBtn", [this] { return choiceBtn.get(); }, [this](Engine::Button* b) { choiceBtn = b; });
-    fields.Reference<Engine::Text>(
-        "selfTxt", [this] { return selfTxt.get(); }, [this](Engine::Text* t) { selfTxt = t; });
-    fields.Reference<Engine::Text>(
-        "optionTxt", [this] { return optionTxt.get(); }, [this](Engine::Text* t) { optionTxt = t; });
-    fields.Reference<Engine::Image>(
-        "symbolImage", [this] { return symbolImage.get(); }, [this](Engine::Image* i) { symbolImage = i; });
+    fields.Reference("choiceBtn", choiceBtn);
+    fields.Reference("selfTxt", selfTxt);
+    fields.Reference("optionTxt", optionTxt);
+    fields.Reference("symbolImage", symbolImage);
 }
 
 void OptionItem::OnCloned(const Engine::CloneMap& map) {

@@ -8,12 +8,9 @@
 #include "services/config/tables/LanguageTable.h"
 
 void ReviewItem::LayoutFields(Engine::PrefabFields& fields) {
-    fields.Reference<Engine::Text>(
-        "layoutTxt", [this] { return layoutTxt.get(); }, [this](Engine::Text* t) { layoutTxt = t; });
-    fields.Reference<Engine::Text>(
-        "contentTxt", [this] { return contentTxt.get(); }, [this](Engine::Text* t) { contentTxt = t; });
-    fields.Reference<Engine::Button>(
-        "tipBtn", [this] { return tipBtn.get(); }, [this](Engine::Button* b) { tipBtn = b; });
+    fields.Reference("layoutTxt", layoutTxt);
+    fields.Reference("contentTxt", contentTxt);
+    fields.Reference("tipBtn", tipBtn);
 }
 
 void ReviewItem::OnCloned(const Engine::CloneMap& map) {

@@ -14,8 +14,7 @@
 #include <any>
 
 void ReviewPanel::LayoutFields(Engine::PrefabFields& fields) {
-    fields.Reference<Engine::Button>(
-        "closeBtn", [this] { return closeBtn.get(); }, [this](Engine::Button* b) { closeBtn = b; });
+    fields.Reference("closeBtn", closeBtn);
     auto ref = [&fields](std::string_view name, Engine::Ref<Engine::Transform>& member) {
         fields.Reference<Engine::Transform>(
             name, [&member] { return member.get(); }, [&member](Engine::Transform* t) { member = t; });
@@ -111,6 +110,11 @@ void ReviewPanel::PanelClose() {
     for (auto& [line, row] : itemMap)
         if (itemPool && row) itemPool->Recycle(row.get());
     itemMap.clear();
+}
+
+ReviewPanel::~ReviewPanel() {
+    Vantrel::EventSystem::S().UnRegister(Vantrel::GEID::AddDialogueData, this,
+                                         &ReviewPanel::OnAddDialogueData);
 }
 
 void ReviewPanel::OnDestroy() {

@@ -12,14 +12,10 @@
 #include "stage/package/PackageItem.h"
 
 void CaseItem::LayoutFields(Engine::PrefabFields& fields) {
-    fields.Reference<Engine::Button>(
-        "choiceBtn", [this] { return choiceBtn; }, [this](Engine::Button* b) { choiceBtn = b; });
-    fields.Reference<Engine::Transform>(
-        "itemPar", [this] { return itemPar; }, [this](Engine::Transform* t) { itemPar = t; });
-    fields.Reference<Engine::Image>(
-        "showImg", [this] { return showImg; }, [this](Engine::Image* i) { showImg = i; });
-    fields.Reference<Engine::Text>(
-        "decriptionText", [this] { return decriptionText; }, [this](Engine::Text* t) { decriptionText = t; });
+    fields.Reference("choiceBtn", choiceBtn);
+    fields.Reference("itemPar", itemPar);
+    fields.Reference("showImg", showImg);
+    fields.Reference("decriptionText", decriptionText);
 }
 
 void CaseItem::Init(Vantrel::GameObjectPool* pool, std::string caseName) {

@@ -13,20 +13,12 @@
 
 void ObtainPackagePanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    auto object = [&fields](std::string_view name, Engine::GameObject*& member) {
-        fields.Reference<Engine::GameObject>(
-            name, [&member] { return member; }, [&member](Engine::GameObject* go) { member = go; });
-    };
-    auto trans = [&fields](std::string_view name, Engine::Transform*& member) {
-        fields.Reference<Engine::Transform>(
-            name, [&member] { return member; }, [&member](Engine::Transform* t) { member = t; });
-    };
-    object("itemGo", itemGo);
-    trans("itemParTrans", itemParTrans);
-    trans("boxCloseTrans", boxCloseTrans);
-    trans("boxOpenTrans", boxOpenTrans);
-    trans("flyTrans", flyTrans);
-    object("maskGo", maskGo);
+    fields.Reference("itemGo", itemGo);
+    fields.Reference("itemParTrans", itemParTrans);
+    fields.Reference("boxCloseTrans", boxCloseTrans);
+    fields.Reference("boxOpenTrans", boxOpenTrans);
+    fields.Reference("flyTrans", flyTrans);
+    fields.Reference("maskGo", maskGo);
 }
 
 void ObtainPackagePanel::OnPanelInit() {

@@ -31,26 +31,18 @@ void SetActive(Engine::Transform* t, bool active) {
 } // namespace
 
 void PackageChoiceItem::LayoutFields(Engine::PrefabFields& fields) {
-    auto trans = [&fields](std::string_view name, Engine::Transform*& member) {
-        fields.Reference<Engine::Transform>(
-            name, [&member] { return member; }, [&member](Engine::Transform* t) { member = t; });
-    };
-    auto image = [&fields](std::string_view name, Engine::Image*& member) {
-        fields.Reference<Engine::Image>(
-            name, [&member] { return member; }, [&member](Engine::Image* i) { member = i; });
-    };
-    trans("leftBtn", leftBtn);
-    trans("rightBtn", rightBtn);
-    image("showImage0", showImage0);
-    image("showImage1", showImage1);
-    trans("insideTrans", insideTrans);
-    trans("outsideTrans", outsideTrans);
-    trans("arrowLeftTrans", arrowLeftTrans);
-    trans("arrowRightTrans", arrowRightTrans);
-    trans("arrowUpTrans", arrowUpTrans);
-    trans("arrowDownTrans", arrowDownTrans);
-    trans("unLockTrans", unLockTrans);
-    trans("lockTrans", lockTrans);
+    fields.Reference("leftBtn", leftBtn);
+    fields.Reference("rightBtn", rightBtn);
+    fields.Reference("showImage0", showImage0);
+    fields.Reference("showImage1", showImage1);
+    fields.Reference("insideTrans", insideTrans);
+    fields.Reference("outsideTrans", outsideTrans);
+    fields.Reference("arrowLeftTrans", arrowLeftTrans);
+    fields.Reference("arrowRightTrans", arrowRightTrans);
+    fields.Reference("arrowUpTrans", arrowUpTrans);
+    fields.Reference("arrowDownTrans", arrowDownTrans);
+    fields.Reference("unLockTrans", unLockTrans);
+    fields.Reference("lockTrans", lockTrans);
     fields.Field("initDis", initDis);
 }
 

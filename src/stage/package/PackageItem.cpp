@@ -7,12 +7,9 @@
 #include "stage/package/PackageSprites.h"
 
 void PackageItem::LayoutFields(Engine::PrefabFields& fields) {
-    fields.Reference<Engine::GameObject>(
-        "choicedGo", [this] { return choicedGo; }, [this](Engine::GameObject* go) { choicedGo = go; });
-    fields.Reference<Engine::Button>(
-        "choiceBtn", [this] { return choiceBtn; }, [this](Engine::Button* b) { choiceBtn = b; });
-    fields.Reference<Engine::Image>(
-        "exhibitImg", [this] { return exhibitImg; }, [this](Engine::Image* i) { exhibitImg = i; });
+    fields.Reference("choicedGo", choicedGo);
+    fields.Reference("choiceBtn", choiceBtn);
+    fields.Reference("exhibitImg", exhibitImg);
 }
 
 void PackageItem::Init(PackageTable::RowPtr row, Action onChoice) {

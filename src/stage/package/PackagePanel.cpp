@@ -40,38 +40,20 @@ std::vector<Engine::Transform*> ChildrenOf(Engine::Transform* root) {
 
 void PackagePanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    auto button = [&fields](std::string_view name, Engine::Button*& member) {
-        fields.Reference<Engine::Button>(
-            name, [&member] { return member; }, [&member](Engine::Button* b) { member = b; });
-    };
-    auto image = [&fields](std::string_view name, Engine::Image*& member) {
-        fields.Reference<Engine::Image>(
-            name, [&member] { return member; }, [&member](Engine::Image* i) { member = i; });
-    };
-    auto text = [&fields](std::string_view name, Engine::Text*& member) {
-        fields.Reference<Engine::Text>(
-            name, [&member] { return member; }, [&member](Engine::Text* t) { member = t; });
-    };
-    auto trans = [&fields](std::string_view name, Engine::Transform*& member) {
-        fields.Reference<Engine::Transform>(
-            name, [&member] { return member; }, [&member](Engine::Transform* t) { member = t; });
-    };
-    button("backBtn", backBtn);
-    button("choiceBtn", choiceBtn);
-    button("detailBtn", detailBtn);
-    trans("itemPar", itemPar);
-    image("showImg", showImg);
-    text("decriptionText", decriptionText);
-    text("questionBGText", questionBGText);
-    text("questionText", questionText);
-    image("detailBGImg", detailBGImg);
-    image("detailImg", detailImg);
-    button("closeDetailBtn", closeDetailBtn);
-    fields.Reference<Engine::GameObject>(
-        "packageItemTemplate", [this] { return packageItemTemplate; },
-        [this](Engine::GameObject* go) { packageItemTemplate = go; });
-    trans("boxOpenRoot", boxOpenRoot);
-    trans("boxCloseRoot", boxCloseRoot);
+    fields.Reference("backBtn", backBtn);
+    fields.Reference("choiceBtn", choiceBtn);
+    fields.Reference("detailBtn", detailBtn);
+    fields.Reference("itemPar", itemPar);
+    fields.Reference("showImg", showImg);
+    fields.Reference("decriptionText", decriptionText);
+    fields.Reference("questionBGText", questionBGText);
+    fields.Reference("questionText", questionText);
+    fields.Reference("detailBGImg", detailBGImg);
+    fields.Reference("detailImg", detailImg);
+    fields.Reference("closeDetailBtn", closeDetailBtn);
+    fields.Reference("packageItemTemplate", packageItemTemplate);
+    fields.Reference("boxOpenRoot", boxOpenRoot);
+    fields.Reference("boxCloseRoot", boxCloseRoot);
     fields.Field("boxInterval", boxInterval);
     fields.Field("boxIndex", boxIndex);
     fields.Field("boxPlayCount", boxPlayCount);

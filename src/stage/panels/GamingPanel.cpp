@@ -25,15 +25,10 @@ constexpr float kSettle = 0.3f;
 
 void GamingPanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    auto ref = [&fields](std::string_view name, Engine::GameObject*& member) {
-        fields.Reference<Engine::GameObject>(
-            name, [&member] { return member; }, [&member](Engine::GameObject* go) { member = go; });
-    };
-    ref("scenePrefab", scenePrefab);
-    fields.Reference<AnswerGroup>(
-        "answerGroup", [this] { return answerGroup; }, [this](AnswerGroup* bar) { answerGroup = bar; });
-    ref("SkipSceneBtn", SkipSceneBtn);
-    ref("packageChoiceItem", packageChoiceItem);
+    fields.Reference("scenePrefab", scenePrefab);
+    fields.Reference("answerGroup", answerGroup);
+    fields.Reference("SkipSceneBtn", SkipSceneBtn);
+    fields.Reference("packageChoiceItem", packageChoiceItem);
 }
 
 void GamingPanel::OnPanelInit() {

@@ -5,10 +5,8 @@
 #include "engine/prefab/PrefabFields.h"
 
 void ObtainExhibitItem::LayoutFields(Engine::PrefabFields& fields) {
-    fields.Reference<Engine::GameObject>(
-        "noFindGo", [this] { return noFindGo; }, [this](Engine::GameObject* go) { noFindGo = go; });
-    fields.Reference<Engine::Image>(
-        "showImg", [this] { return showImg; }, [this](Engine::Image* image) { showImg = image; });
+    fields.Reference("noFindGo", noFindGo);
+    fields.Reference("showImg", showImg);
 }
 
 void ObtainExhibitItem::OnCloned(const Engine::CloneMap& map) {

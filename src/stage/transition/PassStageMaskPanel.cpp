@@ -28,15 +28,10 @@ void SetScale(Engine::Transform* transform, const Engine::Vec3& scale) {
 
 void PassStageMaskPanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    fields.Reference<Engine::Image>(
-        "maskImage", [this] { return maskImage; }, [this](Engine::Image* image) { maskImage = image; });
-    fields.Reference<Engine::Image>(
-        "tirraHeadImage", [this] { return tirraHeadImage; },
-        [this](Engine::Image* image) { tirraHeadImage = image; });
-    fields.Reference<Engine::Text>(
-        "loadingText", [this] { return loadingText; }, [this](Engine::Text* text) { loadingText = text; });
-    fields.Reference<Engine::GameObject>(
-        "scenePrefab", [this] { return scenePrefab; }, [this](Engine::GameObject* go) { scenePrefab = go; });
+    fields.Reference("maskImage", maskImage);
+    fields.Reference("tirraHeadImage", tirraHeadImage);
+    fields.Reference("loadingText", loadingText);
+    fields.Reference("scenePrefab", scenePrefab);
 }
 
 void PassStageMaskPanel::OnPanelInit() {

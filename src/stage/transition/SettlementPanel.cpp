@@ -59,28 +59,16 @@ void ClickSound() {
 
 void SettlementPanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    auto trans = [&fields](std::string_view name, Engine::Transform*& member) {
-        fields.Reference<Engine::Transform>(
-            name, [&member] { return member; }, [&member](Engine::Transform* t) { member = t; });
-    };
-    auto button = [&fields](std::string_view name, Engine::Button*& member) {
-        fields.Reference<Engine::Button>(
-            name, [&member] { return member; }, [&member](Engine::Button* b) { member = b; });
-    };
-    trans("tweenTrans", tweenTrans);
-    trans("picParTrans", picParTrans);
-    trans("passReach", passReach);
-    trans("allCollectReach", allCollectReach);
-    button("nextBtn", nextBtn);
-    button("homeBtn", homeBtn);
-    fields.Reference<Engine::Text>(
-        "titleText", [this] { return titleText; }, [this](Engine::Text* t) { titleText = t; });
-    fields.Reference<AutoPopText>(
-        "epilogueText", [this] { return epilogueText; }, [this](AutoPopText* t) { epilogueText = t; });
-    trans("exhibitParTrans", exhibitParTrans);
-    fields.Reference<ObtainExhibitItem>(
-        "obtainExhibitItem", [this] { return obtainExhibitItem; },
-        [this](ObtainExhibitItem* item) { obtainExhibitItem = item; });
+    fields.Reference("tweenTrans", tweenTrans);
+    fields.Reference("picParTrans", picParTrans);
+    fields.Reference("passReach", passReach);
+    fields.Reference("allCollectReach", allCollectReach);
+    fields.Reference("nextBtn", nextBtn);
+    fields.Reference("homeBtn", homeBtn);
+    fields.Reference("titleText", titleText);
+    fields.Reference("epilogueText", epilogueText);
+    fields.Reference("exhibitParTrans", exhibitParTrans);
+    fields.Reference("obtainExhibitItem", obtainExhibitItem);
 }
 
 void SettlementPanel::OnPanelInit() {
