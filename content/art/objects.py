@@ -5,7 +5,7 @@ import math
 import re
 
 from kit import (AMBER, BRASS, BRASS_LIGHT, CLOTH_BEIGE, CLOTH_BLUE, GOLD, GREEN, GREEN_DARK, HAIR_DARK,
-                 HAIR_GREY, INK, IRON, LAMP, LAMP_HOT, LEAF, MIST, NIGHT_DEEP, NIGHT_LIGHT, NIGHT_MID,
+                 HAIR_GREY, INK, IRON, LAMP, LAMP_HOT, LEAF, MIST, MOON, NIGHT_DEEP, NIGHT_LIGHT, NIGHT_MID,
                  PAPER, PAPER_SHADE, RED, SKIN, SKIN_SHADE, STEEL, STONE, STONE_LIGHT, WALNUT, WAX, WHITE,
                  WINE, WOOD, WOOD_DARK, WOOD_LIGHT, Random, centred_lettering, glow, grain, part, seed_of,
                  shadow, sheen, stroke, weight)
@@ -1308,8 +1308,158 @@ def generic(c, w, h, look):
     sheen(c, ellipse(w * 0.36, h * 0.34, min(w, h) * 0.08), 110)
 
 
+# The title screen's rainy night street.
+
+def title_house(c, w, h, look):
+    """One house of the skyline filling the sprite; depth 2 is the far, hazy row, depth 0 the near one."""
+    found = re.search(r"house\s*(\d)", look)
+    depth = int(found.group(1)) if found else 0
+    colour = [(26, 28, 52), (36, 40, 72), (52, 58, 96)][min(depth, 2)]
+    rnd = Random(seed_of(look))
+    top = h * 0.14
+    c.fill([[(0, h), (0, top), (w * 0.5, 0), (w, top), (w, h)]], colour)
+    c.fill([rect(w * 0.66, h * 0.02, w * 0.12, h * 0.1)], colour)
+    c.fill([[(0, top), (w * 0.5, 0), (w, top), (w, top + 2), (w * 0.5, 2), (0, top + 2)]], with_alpha(MIST, 40 + depth * 15))
+    size = w * 0.12
+    cols, rows = 3, int((h - top) / (size * 2.4))
+    gap = (w - cols * size) / (cols + 1)
+    for row in range(rows):
+        for col in range(cols):
+            x, y = gap + col * (size + gap), top + size * 1.4 + row * size * 2.4
+            lit = rnd.random() < [0.45, 0.25, 0.1][min(depth, 2)]
+            c.fill([rect(x, y, size, size * 1.3)], (LAMP if rnd.random() < 0.7 else LAMP_HOT) if lit else with_alpha(NIGHT_DEEP, 160))
+    c.fill([rect(0, h * 0.6, w, h * 0.4)], Linear((0, h * 0.6), (0, h), [with_alpha(MIST, 0), with_alpha(MIST, 30 + depth * 20)]))
+
+
+def title_moon(c, w, h, look):
+    cx, cy, r = w / 2, h / 2, min(w, h) * 0.3
+    glow(c, cx, cy, r * 1.65, r * 1.65, MOON, 0.35, rings=12)
+    c.fill([ellipse(cx, cy, r)], Radial((cx - r * 0.35, cy - r * 0.35), r * 1.6, [WHITE, MOON, (200, 196, 170)]))
+    for dx, dy, k in ((0.3, -0.2, 0.22), (-0.35, 0.25, 0.16), (0.1, 0.4, 0.12), (-0.2, -0.35, 0.1)):
+        c.fill([ellipse(cx + r * dx, cy + r * dy, r * k)], with_alpha((176, 172, 150), 120))
+
+
+def title_tower(c, w, h, look):
+    colour, t = (20, 22, 42), max(1.5, w / 40)
+    c.fill([[(w * 0.5, 0), (w * 0.72, h * 0.16), (w * 0.28, h * 0.16)]], colour)
+    c.fill([rect(w * 0.22, h * 0.16, w * 0.56, h * 0.2)], colour)
+    c.fill([rect(w * 0.12, h * 0.36, w * 0.76, h * 0.64)], colour)
+    cx, cy, r = w / 2, h * 0.25, w * 0.2
+    glow(c, cx, cy, r * 2.2, r * 2.2, LAMP, 0.35, rings=10)
+    c.fill([ellipse(cx, cy, r)], LAMP_HOT)
+    stroke(c, [(cx, cy), (cx, cy - r * 0.75)], t, INK)
+    stroke(c, [(cx, cy), (cx + r * 0.55, cy + r * 0.1)], t, INK)
+    rnd = Random(seed_of(look))
+    for k in range(9):
+        y = h * (0.42 + k * 0.06)
+        if rnd.random() < 0.5:
+            c.fill([rect(w * 0.42, y, w * 0.16, h * 0.025)], LAMP)
+
+
+def title_lamp(c, w, h, look):
+    glow(c, w / 2, h / 2, w * 0.5, h * 0.5, LAMP, 0.8, rings=10)
+    c.fill([ellipse(w / 2, h / 2, w * 0.16)], LAMP_HOT)
+
+
+def loading_glow(c, w, h, look):
+    glow(c, w / 2, h / 2, w * 0.5, h * 0.5, LAMP, 0.45, rings=16)
+
+
+def title_street(c, w, h, look):
+    c.fill([rect(0, 0, w, h)], Linear((0, 0), (0, h), [(44, 44, 60), (18, 18, 28)]))
+    c.fill([rect(0, 0, w, max(2, h * 0.12))], (92, 92, 112))
+    rnd = Random(seed_of(look))
+    for _ in range(int(w / 6)):
+        x = rnd.uniform(0, w)
+        c.fill([ellipse(x, rnd.uniform(h * 0.3, h), w * 0.012, h * 0.06)], with_alpha(LAMP, rnd.uniform(30, 90)))
+
+
+def title_reflection(c, w, h, look):
+    rnd = Random(seed_of(look))
+    for _ in range(26):
+        x = rnd.uniform(w * 0.01, w * 0.99)
+        colour = LAMP if rnd.random() < 0.75 else MOON
+        for k in range(8):
+            y, bw = h * k / 8, w * rnd.uniform(0.004, 0.012)
+            c.fill([rect(x - bw / 2 + rnd.uniform(-2, 2), y, bw, h / 10)], with_alpha(colour, 150 * (1 - k / 8)))
+
+
+def title_glint(c, w, h, look):
+    c.fill([rrect(0, 0, w, h, h / 2)], with_alpha(MIST, 90))
+    c.fill([rrect(w * 0.2, h * 0.2, w * 0.6, h * 0.6, h * 0.3)], with_alpha(WHITE, 200))
+
+
+def title_car(c, w, h, look):
+    t = max(2.0, h / 26)
+    body = [(w * 0.02, h * 0.86), (w * 0.02, h * 0.42), (w * 0.1, h * 0.28), (w * 0.28, h * 0.22),
+            (w * 0.8, h * 0.22), (w * 0.95, h * 0.34), (w * 0.98, h * 0.5), (w * 0.98, h * 0.86)]
+    part(c, body, (158, 40, 46), width=t)
+    c.fill([rect(w * 0.06, h * 0.52, w * 0.88, t)], with_alpha(WINE, 200))
+    for cx in (w * 0.19, w * 0.81):
+        c.fill([ellipse(cx, h * 0.86, w * 0.12, h * 0.36)], INK)
+    glow(c, w * 0.97, h * 0.44, w * 0.08, h * 0.2, LAMP_HOT, 0.8, rings=8)
+    c.fill([rrect(w * 0.9, h * 0.62, w * 0.08, h * 0.08, h * 0.03)], STEEL)
+    sheen(c, rrect(w * 0.3, h * 0.28, w * 0.45, h * 0.08, h * 0.04), 60)
+
+
+def title_cabin(c, w, h, look):
+    t = max(2.0, h / 18)
+    shape = [(w * 0.06, h), (w * 0.2, h * 0.08), (w * 0.8, h * 0.08), (w * 0.96, h)]
+    part(c, shape, (128, 30, 38), width=t)
+    for x0, x1 in ((0.22, 0.48), (0.54, 0.8)):
+        c.fill([[(w * x0, h * 0.9), (w * (x0 + 0.04), h * 0.26), (w * (x1 - 0.02), h * 0.26), (w * x1, h * 0.9)]],
+               Linear((0, h * 0.26), (0, h * 0.9), [LAMP_HOT, LAMP]))
+
+
+def title_tyre(c, w, h, look):
+    cx, cy, r = w / 2, h / 2, min(w, h) * 0.48
+    c.fill([ellipse(cx, cy, r)], INK)
+    c.fill([ellipse(cx, cy, r * 0.62)], STEEL)
+    for k in range(6):
+        a = k * math.pi / 3
+        stroke(c, [(cx, cy), (cx + math.cos(a) * r * 0.6, cy + math.sin(a) * r * 0.6)], r * 0.12, IRON)
+    c.fill([ellipse(cx, cy, r * 0.16)], BRASS)
+
+
+def title_role(c, w, h, look):
+    """A walker under an umbrella; the frame number sets the stride."""
+    frame = int(re.search(r"role\s*(\d)", look).group(1)) % 4 if re.search(r"role\s*(\d)", look) else 0
+    t = max(1.6, w / 30)
+    cx = w * 0.5
+    stride = [0.0, 0.12, 0.0, -0.12][frame] * w
+    for side in (-1, 1):
+        foot = cx + side * stride
+        stroke(c, [(cx, h * 0.7), (foot, h * 0.97)], w * 0.1, (30, 28, 40))
+    coat = [(cx - w * 0.2, h * 0.76), (cx - w * 0.16, h * 0.4), (cx + w * 0.16, h * 0.4), (cx + w * 0.22, h * 0.76)]
+    part(c, coat, CLOTH_BEIGE, width=t)
+    c.fill([ellipse(cx, h * 0.34, w * 0.11)], SKIN_SHADE)
+    c.fill([ellipse(cx, h * 0.3, w * 0.2, h * 0.025)], (70, 50, 40))
+    c.fill([rect(cx - w * 0.1, h * 0.24, w * 0.2, h * 0.06)], (70, 50, 40))
+    stroke(c, [(cx + w * 0.14, h * 0.46), (cx + w * 0.14, h * 0.1)], t, INK)
+    canopy = ellipse(cx + w * 0.08, h * 0.16, w * 0.48, h * 0.12, math.pi, 2 * math.pi, centre=True)
+    part(c, canopy, (40, 44, 78), width=t, amount=0.2)
+
+
+def title_splash(c, w, h, look):
+    c.fill([ellipse(w / 2, h * 0.7, w * 0.46, h * 0.22)], with_alpha(MIST, 150),
+           holes=[ellipse(w / 2, h * 0.7, w * 0.3, h * 0.12)])
+    c.fill([ellipse(w / 2, h * 0.35, w * 0.14, h * 0.2)], with_alpha(WHITE, 180))
+
 # Keyword table in the order looks are tried: the first whose pattern matches the name or look wins.
 DRAWERS = [
+    (r"^title moon", title_moon),
+    (r"^title house", title_house),
+    (r"^title tower", title_tower),
+    (r"^title lamp", title_lamp),
+    (r"^loading glow", loading_glow),
+    (r"^title street", title_street),
+    (r"^title reflection", title_reflection),
+    (r"^title glint", title_glint),
+    (r"^title car cabin", title_cabin),
+    (r"^title car", title_car),
+    (r"^title tyre", title_tyre),
+    (r"^title role", title_role),
+    (r"^title splash", title_splash),
     (r"knocker", knocker),
     (r"stage curtain|curtain", stage_curtain),
     (r"switch(ed)? off|diagonal slash", slash),

@@ -60,6 +60,12 @@ void StandbyPanel::OnClickStart() {
         analytics->CustomValueEvent("set_player_id", Engine::DeviceUniqueIdentifier(), "player_id");
     player->ChangeFirstOpen();
     Vantrel::UIMgr::S().OpenPanel(Vantrel::UIID::IntroPanel);
+    if (Vantrel::UIMgr::S().GetPanelLoaded(Vantrel::UIID::IntroPanel) == nullptr) {
+        // Without an introduction to show, the first start goes straight into the newest stage.
+        Vantrel::Log::W("StandbyPanel: no introduction to show; starting the newest stage");
+        StartNewestStage(*player);
+        return;
+    }
     const Engine::Ref<StandbyPanel> self(this);
     Vantrel::Timer::S().Post2Really(
         [self](int) {

@@ -268,3 +268,7 @@ void CluePanel::OnDestroy() {
     Listen(false);
     KillBook();
 }
+
+CluePanel::~CluePanel() {
+    Listen(false);
+}

@@ -24,6 +24,8 @@ class ResLoader;
 
 class CluePanel : public Vantrel::AbstractPanel {
 public:
+    // Leaves the bus also here: a panel set up while hidden is never awoken, so OnDestroy may not run.
+    ~CluePanel() override;
     static constexpr int kPoolMax = 100;
     static constexpr int kPoolInit = 10;
     static constexpr float kSlide = 750.0f;

@@ -25,6 +25,9 @@ public:
     static constexpr int kPoolInit = 50;
     static constexpr float kShowTime = 0.3f;
 
+    // Leaves the bus also here: the pop-up is opened while hidden and may never be awoken.
+    ~ReviewPanel() override;
+
     void LayoutFields(Engine::PrefabFields& fields);
     void OnCloned(const Engine::CloneMap& map) override;
 

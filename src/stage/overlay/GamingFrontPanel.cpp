@@ -102,6 +102,12 @@ void GamingFrontPanel::OnPanelClose() {
     if (gamingTop) gamingTop->PanelClose();
 }
 
+GamingFrontPanel::~GamingFrontPanel() {
+    ListenWhileOpen(false);
+    ListenAlways(false);
+    if (instance == this) instance = nullptr;
+}
+
 void GamingFrontPanel::OnDestroy() {
     ListenWhileOpen(false);
     ListenAlways(false);

@@ -20,6 +20,9 @@ public:
     static constexpr float kWobbleStep = 0.08f;
     static constexpr float kWobbleRest = 10.0f;
 
+    // Leaves the bus also here: a panel set up while hidden is never awoken, so OnDestroy may not run.
+    ~GamingFrontPanel() override;
+
     // The overlay created by the panel manager, or null.
     static GamingFrontPanel* S() { return instance; }
     // The inventory button of the overlay, or null when there is no overlay.

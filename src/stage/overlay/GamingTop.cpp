@@ -62,14 +62,22 @@ void GamingTop::OnPanelClose() {
     }
 }
 
-void GamingTop::OnDestroy() {
+void GamingTop::StopListening() {
     if (m_HpListening)
         Vantrel::EventSystem::S().UnRegister(Vantrel::GEID::HPChange, this, &GamingTop::OnHPChange);
     if (m_PenListening)
         Vantrel::EventSystem::S().UnRegister(Vantrel::GEID::ShowStroyPenTip, this,
                                              &GamingTop::OnShowStroyPenTip);
     m_HpListening = m_PenListening = false;
+}
+
+void GamingTop::OnDestroy() {
+    StopListening();
     AbstractPanel::OnDestroy();
+}
+
+GamingTop::~GamingTop() {
+    StopListening();
 }
 
 void GamingTop::ShowHp() {

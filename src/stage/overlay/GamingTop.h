@@ -16,6 +16,8 @@ public:
     static constexpr float kPenStartScale = 10.0f;
     static constexpr float kPenTime = 0.3f;
 
+    // Leaves the bus also here: a panel set up while hidden is never awoken, so OnDestroy may not run.
+    ~GamingTop() override;
     void LayoutFields(Engine::PrefabFields& fields) override;
     // Sets up the history pop-up from the history button, binds the buttons and listens for the pen hint.
     void OnPanelInit() override;
@@ -39,6 +41,7 @@ protected:
 
 private:
     void ShowHp();
+    void StopListening();
 
     bool m_PenListening = false;
     bool m_HpListening = false;

@@ -16,10 +16,15 @@ class CluePanelTest : public InventoryFixture {
 protected:
     void SetUp() override {
         InventoryFixture::SetUp();
+        MakeBook();
+        ASSERT_NE(book, nullptr);
+    }
+
+    // Set up hidden, as the overlay does: the panel listens without ever being awoken.
+    void MakeBook() {
         book =
             Build<CluePanel>(InventoryTest::LayoutJson("GamingFrontPanel.prefab", "CluePanel"), "CluePanel");
-        ASSERT_NE(book, nullptr);
-        book->PanelInit();
+        if (book) book->PanelInit();
     }
 
     void Grant(const std::string& scene, const std::string& key) { player->ClueData.AddData(scene, key); }
@@ -40,6 +45,25 @@ protected:
 
     CluePanel* book = nullptr;
 };
+
+// A clue granted after the book is gone must not reach it, whether it was ever shown or not.
+TEST_F(CluePanelTest, ADestroyedBookNoLongerHearsClues) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        if (shown) {
+            OpenBook();
+            book->PanelClose();
+        }
+        Engine::Destroy(book->gameObject());
+        book = nullptr;
+        app.Step(2);
+        Grant("Study", "Clue_Desk");
+        Grant("Study", "Clue_Safe");
+        player->ClueData.Reset();
+        MakeBook();
+        ASSERT_NE(book, nullptr);
+    }
+}
 
 TEST_F(CluePanelTest, PagesTurnOneByOneAndTheButtonsFollow) {
     struct Expect {

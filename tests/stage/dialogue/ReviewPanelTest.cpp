@@ -8,6 +8,7 @@
 #include "support/HeadlessApp.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <vector>
@@ -24,15 +25,37 @@ protected:
     }
 };
 
+// The overlay's layout cut down to the history pop-up below the top bar; its references are paths from the
+// overlay's root, so the nodes keep their places.
+nlohmann::json OverlayHistoryLayout() {
+    nlohmann::json overlay =
+        nlohmann::json::parse(DialogueTest::ReadLayout("GamingFrontPanel"), nullptr, false);
+    if (!overlay.is_object()) return {};
+    for (const auto& top : overlay.value("children", nlohmann::json::array())) {
+        if (top.value("name", "") != "GamingTop") continue;
+        for (const auto& child : top.value("children", nlohmann::json::array()))
+            if (child.value("name", "") == "ReviewPanel")
+                return {{"name", overlay.value("name", "")},
+                        {"children",
+                         nlohmann::json::array(
+                             {{{"name", "GamingTop"}, {"children", nlohmann::json::array({child})}}})}};
+    }
+    return {};
+}
+
 class ReviewPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DialogueTest::PublishLanguage({{"Gardener", "Old Tom"}});
-        Engine::GameObject* go = DialogueTest::BuildLayout("ReviewPanel", nullptr, [](auto& types) {
-            DialogueTest::Substitute<LayoutReviewPanel>(types, "ReviewPanel");
-        });
+        auto types = DialogueTest::StageLayoutTypes();
+        DialogueTest::Substitute<LayoutReviewPanel>(*types, "ReviewPanel");
+        auto env = std::make_shared<Engine::PrefabEnvironment>();
+        env->types = types;
+        auto prefab = Engine::Prefab::Parse(OverlayHistoryLayout().dump(), "GamingFrontPanel", env);
+        ASSERT_NE(prefab, nullptr);
+        Engine::GameObject* go = prefab->Instantiate(nullptr);
         ASSERT_NE(go, nullptr);
-        panel = go->GetComponent<LayoutReviewPanel>();
+        panel = go->GetComponentInChildren<LayoutReviewPanel>(true);
         ASSERT_NE(panel, nullptr);
         panel->PanelInit({120, 600, 0});
         panel->PanelOpen();
