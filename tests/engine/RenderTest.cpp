@@ -328,3 +328,52 @@ TEST_F(Rendering, ScreenshotIsPortraitPng) {
     EXPECT_EQ(png->h, 1334);
     SDL_FreeSurface(png);
 }
+
+// A stage background: a full-frame texture, scaled up, turned a little and shifted part off the frame. The
+// software rasteriser must neither crash nor sample outside the texture for triangles this large.
+TEST_F(Rendering, LargeTexturedQuadDrawsItsTexels) {
+    // Left half red, right half blue; the bottom quarter green.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 750, 1334, 32, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect left{0, 0, 375, 1000}, right{375, 0, 375, 1000}, bottom{0, 1000, 750, 334};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_FillRect(s, &bottom, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    auto sprite = Sprite::Create(Texture::FromSurface(s, "stage"));
+    Image* image = MakeImage(canvas->transform(), {0, 0}, {750, 1334}, Color::white());
+    image->SetSprite(sprite);
+    struct Case {
+        float scale, degrees;
+        Vec2 offset;
+    };
+    const Case cases[] = {{1.0f, 0.0f, {0, 0}},
+                          {1.2f, 3.0f, {0, 0}},
+                          {1.5f, -2.0f, {120, 200}},
+                          {2.0f, 5.0f, {-300, -400}},
+                          {1.1f, 90.0f, {0, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " degrees " << c.degrees);
+        image->rectTransform()->SetAnchoredPosition(c.offset);
+        image->transform()->SetLocalScale({c.scale, c.scale, 1});
+        image->transform()->SetLocalEulerAngles({0, 0, c.degrees});
+        const FramePixels f = Frame();
+        // Texture point (u, v) in pixels from its top-left, mapped through the image's transform.
+        auto expectTexel = [&](float u, float v, const Color& expected) {
+            const float lx = (u - 375) * c.scale, ly = (667 - v) * c.scale;
+            const float r = c.degrees * 3.14159265f / 180.0f;
+            const float x = c.offset.x + lx * std::cos(r) - ly * std::sin(r);
+            const float y = c.offset.y + lx * std::sin(r) + ly * std::cos(r);
+            if (FX(x) < 0 || FX(x) >= 750 || FY(y) < 0 || FY(y) >= 1334) return;
+            EXPECT_TRUE(Near(f.At(FX(x), FY(y)), expected)) << "texel " << u << "," << v;
+        };
+        for (float v : {40.0f, 500.0f, 950.0f}) {
+            expectTexel(40, v, Color::red());
+            expectTexel(340, v, Color::red());
+            expectTexel(410, v, Color::blue());
+            expectTexel(710, v, Color::blue());
+        }
+        for (float u : {40.0f, 375.0f, 710.0f}) {
+            expectTexel(u, 1050, Color::green());
+            expectTexel(u, 1300, Color::green());
+        }
+    }
+}

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -36,6 +38,85 @@ void BreakSwappedRectangles(std::vector<SDL_Vertex>& vertices) {
     if (!swapped) return;
     for (std::size_t i = 0; i < vertices.size(); i += 2)
         vertices[i].position.x += 0.01f;
+}
+
+// SDL's software rasteriser interpolates texel coordinates in 32-bit integers: the product of a triangle's
+// doubled area in half-pixel units (four times its doubled pixel area) and the texel coordinate. Past 2^31 it
+// wraps and samples far outside the texture, which crashes on large textured triangles (a full-frame
+// background already exceeds it). Splitting
+// every triangle into n * n smaller ones keeps each product inside the range; points on a shared edge are
+// computed from the edge's lower-indexed end so neighbouring triangles meet without cracks.
+int SoftwareSplitsFor(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
+                      int textureSize) {
+    constexpr double budget = 1 << 30;
+    constexpr int maxSplits = 64;
+    double largest = 0.0;
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const SDL_FPoint& a = vertices[indices[t]].position;
+        const SDL_FPoint& b = vertices[indices[t + 1]].position;
+        const SDL_FPoint& c = vertices[indices[t + 2]].position;
+        const double cross = std::fabs(static_cast<double>(b.x - a.x) * (c.y - a.y) -
+                                       static_cast<double>(b.y - a.y) * (c.x - a.x));
+        largest = std::max(largest, cross);
+    }
+    const double product = (largest + 1.0) * 4.0 * (textureSize + 1);
+    if (product <= budget) return 1;
+    return std::min(maxSplits, static_cast<int>(std::ceil(std::sqrt(product / budget))));
+}
+
+SDL_Vertex Blend(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float wa, float wb,
+                 float wc) {
+    auto mix = [&](Uint8 x, Uint8 y, Uint8 z) {
+        return static_cast<Uint8>(std::lround(std::clamp(x * wa + y * wb + z * wc, 0.0f, 255.0f)));
+    };
+    return SDL_Vertex{{a.position.x * wa + b.position.x * wb + c.position.x * wc,
+                       a.position.y * wa + b.position.y * wb + c.position.y * wc},
+                      {mix(a.color.r, b.color.r, c.color.r), mix(a.color.g, b.color.g, c.color.g),
+                       mix(a.color.b, b.color.b, c.color.b), mix(a.color.a, b.color.a, c.color.a)},
+                      {a.tex_coord.x * wa + b.tex_coord.x * wb + c.tex_coord.x * wc,
+                       a.tex_coord.y * wa + b.tex_coord.y * wb + c.tex_coord.y * wc}};
+}
+
+void SplitTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int splits) {
+    std::vector<SDL_Vertex> outVertices;
+    std::vector<int> outIndices;
+    const SDL_Vertex none{};
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const int corner[3] = {indices[t], indices[t + 1], indices[t + 2]};
+        // Grid point (i, j) lies at corner0 + i/n along 0->1 + j/n along 0->2 (i + j <= n).
+        auto point = [&](int i, int j) {
+            const int k = splits - i - j;
+            const int weight[3] = {k, i, j};
+            int on[3], count = 0;
+            for (int c = 0; c < 3; ++c)
+                if (weight[c] != 0) on[count++] = c;
+            if (count == 1) return vertices[corner[on[0]]];
+            if (count == 2) {
+                int lo = on[0], hi = on[1];
+                if (corner[hi] < corner[lo]) std::swap(lo, hi);
+                const float f = static_cast<float>(weight[hi]) / splits;
+                return Blend(vertices[corner[lo]], vertices[corner[hi]], none, 1.0f - f, f, 0.0f);
+            }
+            const float n = static_cast<float>(splits);
+            return Blend(vertices[corner[0]], vertices[corner[1]], vertices[corner[2]], k / n, i / n, j / n);
+        };
+        const int base = static_cast<int>(outVertices.size());
+        std::vector<int> rowStart;
+        for (int j = 0; j <= splits; ++j) {
+            rowStart.push_back(static_cast<int>(outVertices.size()) - base);
+            for (int i = 0; i + j <= splits; ++i)
+                outVertices.push_back(point(i, j));
+        }
+        auto at = [&](int i, int j) { return base + rowStart[j] + i; };
+        for (int j = 0; j < splits; ++j)
+            for (int i = 0; i + j < splits; ++i) {
+                outIndices.insert(outIndices.end(), {at(i, j), at(i + 1, j), at(i, j + 1)});
+                if (i + j + 1 < splits)
+                    outIndices.insert(outIndices.end(), {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
+            }
+    }
+    vertices = std::move(outVertices);
+    indices = std::move(outIndices);
 }
 
 } // namespace
@@ -113,7 +194,7 @@ void RenderContext::ApplyClip() {
 void RenderContext::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices,
                                   const std::vector<int>& indices) {
     SDL_Renderer* sdl = m_Renderer.sdl();
-    if (!sdl || vertices.empty() || indices.size() < 3) return;
+    if (!sdl || vertices.empty() || indices.size() < 3 || indices.size() % 3 != 0) return;
     const float a = alpha();
     std::vector<SDL_Vertex> out;
     out.reserve(vertices.size());
@@ -126,12 +207,17 @@ void RenderContext::DrawTriangles(Texture* texture, const std::vector<Vertex>& v
     }
     for (int index : indices)
         if (index < 0 || index >= static_cast<int>(out.size())) return;
-    if (texture && m_Renderer.software()) BreakSwappedRectangles(out);
+    std::vector<int> order = indices;
+    if (texture && m_Renderer.software()) {
+        BreakSwappedRectangles(out);
+        const int splits = SoftwareSplitsFor(out, order, std::max(texture->width(), texture->height()));
+        if (splits > 1) SplitTriangles(out, order, splits);
+    }
     SDL_Texture* gpu = texture ? m_Renderer.Upload(*texture) : nullptr;
     if (texture && !gpu) return;
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(sdl, gpu, out.data(), static_cast<int>(out.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(sdl, gpu, out.data(), static_cast<int>(out.size()), order.data(),
+                       static_cast<int>(order.size()));
 }
 
 void RenderContext::FillQuad(const std::array<Vec3, 4>& corners, const Color& color) {
