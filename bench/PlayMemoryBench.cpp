@@ -80,8 +80,7 @@ public:
 
         Engine::AppOptions options;
         options.packageDir = m_Package.Str();
-        // Fifth-size frames: the software renderer crashes on textured quads spanning more than about 800
-        // pixels, which a background zoomed by the scene opening spans even at half size.
+        // Fifth-size frames keep software drawing cheap; the stage logic and assets are the same.
         options.frameWidth = 150;
         options.frameHeight = 267;
         m_App = std::make_unique<TestSupport::HeadlessApp>(m_Data.Path() / "persistent", options);

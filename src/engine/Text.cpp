@@ -133,12 +133,26 @@ bool BreaksAnywhere(std::string_view ch) {
            (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
 }
 
-struct Token {
+// A piece of a word in one span: the words of a line coloured character by character are several pieces.
+struct Piece {
     std::string text;
     int span;
-    bool space;
-    bool newline;
-    bool wide = false; // a single character that breaks on either side
+};
+
+// What line breaking places: a word (unbroken across colour spans), a space, a line break, or one wide
+// character that may break on either side.
+struct Token {
+    std::vector<Piece> pieces;
+    bool space = false;
+    bool newline = false;
+    bool wide = false;
+
+    std::string Joined() const {
+        std::string joined;
+        for (const Piece& piece : pieces)
+            joined += piece.text;
+        return joined;
+    }
 };
 
 std::vector<Token> Tokenize(const std::vector<Span>& spans) {
@@ -148,18 +162,22 @@ std::vector<Token> Tokenize(const std::vector<Span>& spans) {
         std::size_t i = 0;
         while (i < t.size()) {
             const std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(t[i])), t.size() - i);
-            const std::string_view ch(t.data() + i, len);
+            const std::string ch(t.data() + i, len);
             if (ch == "\n") {
-                tokens.push_back({"", s, false, true});
+                tokens.push_back({{}, false, true});
             } else if (ch == " " || ch == "\t") {
-                tokens.push_back({std::string(ch), s, true, false});
+                tokens.push_back({{{ch, s}}, true});
             } else if (BreaksAnywhere(ch)) {
-                tokens.push_back({std::string(ch), s, false, false, true});
+                tokens.push_back({{{ch, s}}, false, false, true});
             } else if (!tokens.empty() && !tokens.back().space && !tokens.back().newline &&
-                       tokens.back().span == s && !tokens.back().wide) {
-                tokens.back().text.append(ch);
+                       !tokens.back().wide) {
+                std::vector<Piece>& pieces = tokens.back().pieces;
+                if (pieces.back().span == s)
+                    pieces.back().text += ch;
+                else
+                    pieces.push_back({ch, s});
             } else {
-                tokens.push_back({std::string(ch), s, false, false});
+                tokens.push_back({{{ch, s}}});
             }
             i += len;
         }
@@ -194,38 +212,44 @@ TextLayout BuildLayout(const std::string& text, bool rich, const FontPtr& font, 
     const std::vector<Span> spans = ParseSpans(text, rich);
     std::vector<Token> tokens = Tokenize(spans);
 
-    // Lines of tokens, greedily filled; a word wider than the line is split by characters.
-    std::vector<std::vector<Token>> lines(1);
-    std::vector<float> widths(1, 0.0f);
-    auto place = [&](const Token& token, float w) {
-        if (token.space && lines.back().empty() && lines.size() > 1) return;
-        lines.back().push_back(token);
-        widths.back() += w;
+    // Lines of pieces, filled greedily word by word; a word wider than the line is split by characters.
+    struct Line {
+        std::vector<Piece> pieces;
+        std::vector<bool> spaces; // per piece
+        float width = 0.0f;
     };
+    std::vector<Line> lines(1);
+    auto newLine = [&] { lines.emplace_back(); };
+    auto place = [&](const Token& token, float w) {
+        Line& line = lines.back();
+        if (token.space && line.pieces.empty() && lines.size() > 1) return;
+        for (const Piece& piece : token.pieces) {
+            line.pieces.push_back(piece);
+            line.spaces.push_back(token.space);
+        }
+        line.width += w;
+    };
+    const float limit = maxWidth + 0.01f;
     for (const Token& token : tokens) {
         if (token.newline) {
-            lines.emplace_back();
-            widths.push_back(0.0f);
+            newLine();
             continue;
         }
-        const float w = measure(token.text);
-        if (maxWidth > 0.0f && !token.space && widths.back() + w > maxWidth + 0.01f) {
-            if (!lines.back().empty()) {
-                lines.emplace_back();
-                widths.push_back(0.0f);
-            }
-            if (w > maxWidth + 0.01f) {
-                std::size_t i = 0;
-                while (i < token.text.size()) {
-                    const std::size_t len = Utf8Length(static_cast<unsigned char>(token.text[i]));
-                    Token piece{token.text.substr(i, len), token.span, false, false};
-                    const float pw = measure(piece.text);
-                    if (!lines.back().empty() && widths.back() + pw > maxWidth + 0.01f) {
-                        lines.emplace_back();
-                        widths.push_back(0.0f);
+        const float w = measure(token.Joined());
+        if (maxWidth > 0.0f && !token.space && lines.back().width + w > limit) {
+            if (!lines.back().pieces.empty()) newLine();
+            if (w > limit) {
+                for (const Piece& piece : token.pieces) {
+                    std::size_t i = 0;
+                    while (i < piece.text.size()) {
+                        const std::size_t len = std::min(
+                            Utf8Length(static_cast<unsigned char>(piece.text[i])), piece.text.size() - i);
+                        Token glyph{{{piece.text.substr(i, len), piece.span}}};
+                        const float gw = measure(glyph.pieces.front().text);
+                        if (!lines.back().pieces.empty() && lines.back().width + gw > limit) newLine();
+                        place(glyph, gw);
+                        i += len;
                     }
-                    place(piece, pw);
-                    i += len;
                 }
                 continue;
             }
@@ -234,9 +258,12 @@ TextLayout BuildLayout(const std::string& text, bool rich, const FontPtr& font, 
     }
 
     for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
-        auto& list = lines[static_cast<std::size_t>(line)];
-        while (!list.empty() && list.back().space)
+        Line& entry = lines[static_cast<std::size_t>(line)];
+        auto& list = entry.pieces;
+        while (!list.empty() && entry.spaces[list.size() - 1]) {
             list.pop_back();
+            entry.spaces.pop_back();
+        }
         float x = 0.0f;
         std::size_t i = 0;
         while (i < list.size()) {
@@ -355,6 +382,7 @@ void Text::OnDraw(RenderContext& context) {
     const Affine m = transform()->localToWorldMatrix();
     for (const TextRun& run : lay.runs) {
         if (run.line >= lines) break;
+        if (run.tinted && run.color.a <= 0.0f) continue; // held back, keeps its place in the layout
         Texture* texture = cache.Rasterize(m_Font, px, bits, run.text);
         if (!texture) continue;
         const float lineWidth = lay.lineWidths[static_cast<std::size_t>(run.line)];

@@ -69,8 +69,7 @@ protected:
     void Launch() {
         Engine::AppOptions options;
         options.packageDir = m_Package.Str();
-        // Small frames: SDL's software renderer crashes on large textured triangles (a full-frame background
-        // at 750 x 1334, the attic at a third of that).
+        // Small frames keep software drawing cheap; layout and input work in canvas units either way.
         options.frameWidth = frame.first;
         options.frameHeight = frame.second;
         app = std::make_unique<TestSupport::HeadlessApp>(m_Data.Path() / "persistent", options);

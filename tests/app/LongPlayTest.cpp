@@ -72,8 +72,7 @@ protected:
     bool Launch() {
         Engine::AppOptions options;
         options.packageDir = m_Package.Str();
-        // Fifth-size frames: the software renderer crashes on textured quads spanning more than about 800
-        // pixels, which a background zoomed by the scene opening or a pinch spans even at half size.
+        // Small frames keep software drawing cheap; layout and input work in canvas units either way.
         options.frameWidth = 150;
         options.frameHeight = 267;
         m_App = std::make_unique<TestSupport::HeadlessApp>(Persistent(), options);

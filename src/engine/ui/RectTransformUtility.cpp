@@ -4,6 +4,8 @@
 #include "engine/RectTransform.h"
 #include "engine/ui/Camera.h"
 
+#include <cmath>
+
 namespace Engine::RectTransformUtility {
 
 Vec3 ScreenToWorld(Vec2 screen, const Camera* camera) {
@@ -19,6 +21,12 @@ Vec2 WorldToScreenPoint(const Camera* camera, const Vec3& world) {
 bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vec2 screen, const Camera* camera,
                                         Vec2& local) {
     if (!rect) return false;
+    // A rectangle collapsed on screen (scale 0 on an axis) has no inside; its inverse would map every point to
+    // its pivot.
+    const Affine toWorld = rect->localToWorldMatrix();
+    const Vec3 ax = toWorld.Vector({1.0f, 0.0f, 0.0f});
+    const Vec3 ay = toWorld.Vector({0.0f, 1.0f, 0.0f});
+    if (std::fabs(ax.x * ay.y - ax.y * ay.x) < 1e-12f) return false;
     local = rect->InverseTransformPoint(ScreenToWorld(screen, camera)).xy();
     return true;
 }

@@ -150,6 +150,8 @@ void GamingPanel::OnJumpScene(int, const Vantrel::EventParams& param) {
     t->SetLocalScale(Engine::Vec3::one());
     if (answerGroup) answerGroup->Turn2NextScene();
     next->OpenScene();
+    // The opening replay jumped on: that jump has already placed the scenes.
+    if (curSceneGroup.get() != next) return;
     t->SetAsLastSibling();
     Engine::Transform* o = old ? old->transform() : nullptr;
     auto slide = [&](Engine::Vec3 start, bool onX, float newTo, float oldTo, float duration) {

@@ -60,14 +60,21 @@ void SceneGroup::Init(Vantrel::GameObjectPool* pool, std::shared_ptr<StageData> 
 }
 
 void SceneGroup::OpenScene() {
+    if (replaying)
+        Vantrel::Log::W("SceneGroup {0}: a jump came back while its opening replay runs; not replayed again",
+                        name());
     const bool replay = !running && !inited;
     // Running before the replay: a jump away made by the replay itself leaves the scene not running.
     running = true;
     if (!replay) return;
+    // Inited before the replay: saved jump states of two scenes that lead into each other end after one
+    // replay of each instead of recursing without end.
+    inited = true;
+    replaying = true;
     const auto objects = gamingObjectMap;
     for (const auto& [id, go] : objects)
         GameExension::Turn2AllSelfComState(go);
-    inited = true;
+    replaying = false;
     if (IGamingScenes::S && IGamingScenes::S->curStageType() == "FindHide") SetPanLayer();
 }
 

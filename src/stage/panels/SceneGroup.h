@@ -56,4 +56,7 @@ private:
     // In a hidden-object stage: the first child becomes the pan layer and its half-ranges are measured.
     void SetPanLayer();
     int LiveState(Engine::GameObject* go) const;
+
+    // True while the opening replay runs.
+    bool replaying = false;
 };

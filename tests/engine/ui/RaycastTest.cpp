@@ -69,6 +69,13 @@ TEST_F(Raycasts, ExcludedGraphics) {
              holder->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
              top.transform()->SetParent(holder->transform(), true);
          }},
+        {"scaled to nothing", [](Raycasts&, Image& top) { top.transform()->SetLocalScale(Vec3::zero()); }},
+        {"a parent scaled to nothing on one axis",
+         [](Raycasts& t, Image& top) {
+             GameObject* holder = t.MakeRect("Holder", nullptr, {0, 0}, {10, 10});
+             holder->transform()->SetLocalScale({1.0f, 0.0f, 1.0f});
+             top.transform()->SetParent(holder->transform(), true);
+         }},
         {"a filter refuses the point",
          [](Raycasts&, Image& top) { top.gameObject()->AddComponent<LeftHalfFilter>(); }},
         {"outside a rect mask",

@@ -149,6 +149,52 @@ TEST_F(GamingPanelTest, ReplayOfASavedJumpStateJumpsOnAtOnce) {
     EXPECT_FALSE(Scene("Enter")->running);
 }
 
+// The lamp of "Room" left in a state that jumps back to "Enter".
+class JumpBackTest : public GamingPanelTest {
+protected:
+    void SetUp() override {
+        GamingPanelTest::SetUp();
+        StageData& room = *scenes.map.at("Room");
+        JumpSceneData& back = room.JumpSceneDataMap[1].AllJumpSceneMap[10];
+        back.Scene = "Enter";
+        back.switchType = SwitchType::Left2Right;
+        room.JumpSceneDataMap.at(1).CurrentStateIndex = 10;
+        room.BaseDataMap.at(1).CurrentStateIndex = 10;
+    }
+    // Enter is shown and takes input, drawn above Room, which has slid out to the left.
+    void ExpectEnterShown() {
+        EXPECT_EQ(panel->curSceneGroup.get(), Scene("Enter"));
+        EXPECT_EQ(panel->lastSceneGroup.get(), Scene("Room"));
+        EXPECT_EQ(scenes.current, "Enter");
+        EXPECT_TRUE(Scene("Enter")->running);
+        EXPECT_FALSE(Scene("Room")->running);
+        EXPECT_GT(Scene("Enter")->transform()->GetSiblingIndex(),
+                  Scene("Room")->transform()->GetSiblingIndex());
+        Settle();
+        EXPECT_FLOAT_EQ(Scene("Enter")->transform()->localPosition().x, 0.0f);
+        EXPECT_FLOAT_EQ(Scene("Room")->transform()->localPosition().x, -750.0f);
+    }
+};
+
+TEST_F(JumpBackTest, SavedJumpStatesOfTwoScenesIntoEachOtherReplayEachSceneOnce) {
+    scenes.map.at("Enter")->BaseDataMap.at(1).CurrentStateIndex = 11;
+    scenes.map.at("Enter")->JumpSceneDataMap.at(1).CurrentStateIndex = 11;
+    TestSupport::ConsoleCapture console;
+    panel->OnPanelOpen({});
+    EXPECT_TRUE(console.Contains(
+        "SceneGroup Scene_Enter: a jump came back while its opening replay runs; not replayed again"));
+    EXPECT_TRUE(Scene("Room")->inited);
+    EXPECT_EQ(Scene("Enter")->transform()->localScale().x, 1.3f);
+    ExpectEnterShown();
+}
+
+TEST_F(JumpBackTest, JumpIntoASceneWhoseReplayJumpsOnShowsTheLatestScene) {
+    panel->OnPanelOpen({});
+    GameExension::Turn2AppointState(Door(), 11);
+    EXPECT_EQ(Door()->GetComponent<BaseController>()->CurrentState(), 11);
+    ExpectEnterShown();
+}
+
 TEST_F(GamingPanelTest, JumpToUnknownSceneKeepsTheCurrentScene) {
     panel->OnPanelOpen({});
     TestSupport::ConsoleCapture console;
