@@ -47,22 +47,12 @@ bool Unlocked(const TDClue& clue) {
 } // namespace
 
 void ClueItem::LayoutFields(Engine::PrefabFields& fields) {
-    auto button = [&fields](std::string_view name, Engine::Button*& member) {
-        fields.Reference<Engine::Button>(
-            name, [&member] { return member; }, [&member](Engine::Button* b) { member = b; });
-    };
-    auto image = [&fields](std::string_view name, Engine::Image*& member) {
-        fields.Reference<Engine::Image>(
-            name, [&member] { return member; }, [&member](Engine::Image* i) { member = i; });
-    };
-    button("unlockBtn", unlockBtn);
-    button("unlockByADBtn", unlockByADBtn);
-    image("questionImage", questionImage);
-    fields.Reference<Engine::Transform>(
-        "bottomQuestionParTrans", [this] { return bottomQuestionParTrans; },
-        [this](Engine::Transform* t) { bottomQuestionParTrans = t; });
-    image("clueFullImage", clueFullImage);
-    image("clueNoFullImage", clueNoFullImage);
+    fields.Reference("unlockBtn", unlockBtn);
+    fields.Reference("unlockByADBtn", unlockByADBtn);
+    fields.Reference("questionImage", questionImage);
+    fields.Reference("bottomQuestionParTrans", bottomQuestionParTrans);
+    fields.Reference("clueFullImage", clueFullImage);
+    fields.Reference("clueNoFullImage", clueNoFullImage);
 }
 
 Engine::Transform* ClueItem::body() const {

@@ -35,26 +35,14 @@ void SetButtonScale(Engine::Button* button, bool shown) {
 
 void CluePanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    auto trans = [&fields](std::string_view name, Engine::Transform*& member) {
-        fields.Reference<Engine::Transform>(
-            name, [&member] { return member; }, [&member](Engine::Transform* t) { member = t; });
-    };
-    auto button = [&fields](std::string_view name, Engine::Button*& member) {
-        fields.Reference<Engine::Button>(
-            name, [&member] { return member; }, [&member](Engine::Button* b) { member = b; });
-    };
-    auto object = [&fields](std::string_view name, Engine::GameObject*& member) {
-        fields.Reference<Engine::GameObject>(
-            name, [&member] { return member; }, [&member](Engine::GameObject* go) { member = go; });
-    };
-    trans("coverTrans", coverTrans);
-    trans("leftBookTrans", leftBookTrans);
-    trans("itemParTrans", itemParTrans);
-    button("closeBtn", closeBtn);
-    button("leftBtn", leftBtn);
-    button("rightBtn", rightBtn);
-    object("clueItemTemplate", clueItemTemplate);
-    object("clueItemShowGoTemplate", clueItemShowGoTemplate);
+    fields.Reference("coverTrans", coverTrans);
+    fields.Reference("leftBookTrans", leftBookTrans);
+    fields.Reference("itemParTrans", itemParTrans);
+    fields.Reference("closeBtn", closeBtn);
+    fields.Reference("leftBtn", leftBtn);
+    fields.Reference("rightBtn", rightBtn);
+    fields.Reference("clueItemTemplate", clueItemTemplate);
+    fields.Reference("clueItemShowGoTemplate", clueItemShowGoTemplate);
 }
 
 void CluePanel::Listen(bool on) {

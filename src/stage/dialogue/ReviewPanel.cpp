@@ -15,13 +15,9 @@
 
 void ReviewPanel::LayoutFields(Engine::PrefabFields& fields) {
     fields.Reference("closeBtn", closeBtn);
-    auto ref = [&fields](std::string_view name, Engine::Ref<Engine::Transform>& member) {
-        fields.Reference<Engine::Transform>(
-            name, [&member] { return member.get(); }, [&member](Engine::Transform* t) { member = t; });
-    };
-    ref("itemParTrans", itemParTrans);
-    ref("maskTrans", maskTrans);
-    ref("panelTrans", panelTrans);
+    fields.Reference("itemParTrans", itemParTrans);
+    fields.Reference("maskTrans", maskTrans);
+    fields.Reference("panelTrans", panelTrans);
 }
 
 void ReviewPanel::OnCloned(const Engine::CloneMap& map) {

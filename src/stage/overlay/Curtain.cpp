@@ -23,10 +23,8 @@ void SlideX(Engine::Transform* transform, float x) {
 
 void Curtain::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    fields.Reference<Engine::Transform>(
-        "leftTrans", [this] { return leftTrans; }, [this](Engine::Transform* t) { leftTrans = t; });
-    fields.Reference<Engine::Transform>(
-        "rightTrans", [this] { return rightTrans; }, [this](Engine::Transform* t) { rightTrans = t; });
+    fields.Reference("leftTrans", leftTrans);
+    fields.Reference("rightTrans", rightTrans);
 }
 
 void Curtain::PlaceOpen() {

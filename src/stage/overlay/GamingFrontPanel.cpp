@@ -37,16 +37,11 @@ Engine::Transform* GamingFrontPanel::PackageBtnTransform() {
 
 void GamingFrontPanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    fields.Reference<CluePanel>(
-        "cluePanel", [this] { return cluePanel; }, [this](CluePanel* p) { cluePanel = p; });
-    fields.Reference<Curtain>(
-        "curtain", [this] { return curtain; }, [this](Curtain* p) { curtain = p; });
-    fields.Reference<GamingTop>(
-        "gamingTop", [this] { return gamingTop; }, [this](GamingTop* p) { gamingTop = p; });
-    fields.Reference<Engine::Button>(
-        "ClueBtn", [this] { return ClueBtn; }, [this](Engine::Button* b) { ClueBtn = b; });
-    fields.Reference<Engine::Button>(
-        "PackageBtn", [this] { return PackageBtn; }, [this](Engine::Button* b) { PackageBtn = b; });
+    fields.Reference("cluePanel", cluePanel);
+    fields.Reference("curtain", curtain);
+    fields.Reference("gamingTop", gamingTop);
+    fields.Reference("ClueBtn", ClueBtn);
+    fields.Reference("PackageBtn", PackageBtn);
 }
 
 void GamingFrontPanel::ListenAlways(bool on) {

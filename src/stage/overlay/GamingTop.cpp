@@ -14,16 +14,11 @@
 
 void GamingTop::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    fields.Reference<Engine::Text>(
-        "hpTxt", [this] { return hpTxt; }, [this](Engine::Text* t) { hpTxt = t; });
-    fields.Reference<Engine::Button>(
-        "settingBtn", [this] { return settingBtn; }, [this](Engine::Button* b) { settingBtn = b; });
-    fields.Reference<Engine::Button>(
-        "reviewBtn", [this] { return reviewBtn; }, [this](Engine::Button* b) { reviewBtn = b; });
-    fields.Reference<Engine::Transform>(
-        "penTrans", [this] { return penTrans; }, [this](Engine::Transform* t) { penTrans = t; });
-    fields.Reference<ReviewPanel>(
-        "reviewPanel", [this] { return reviewPanel; }, [this](ReviewPanel* p) { reviewPanel = p; });
+    fields.Reference("hpTxt", hpTxt);
+    fields.Reference("settingBtn", settingBtn);
+    fields.Reference("reviewBtn", reviewBtn);
+    fields.Reference("penTrans", penTrans);
+    fields.Reference("reviewPanel", reviewPanel);
 }
 
 void GamingTop::OnPanelInit() {

@@ -71,32 +71,20 @@ void PlaceX(Engine::Transform* transform, float x, bool slide) {
 
 void SettingPanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
-    auto button = [&fields](std::string_view name, Engine::Button*& member) {
-        fields.Reference<Engine::Button>(
-            name, [&member] { return member; }, [&member](Engine::Button* b) { member = b; });
-    };
-    auto object = [&fields](std::string_view name, Engine::GameObject*& member) {
-        fields.Reference<Engine::GameObject>(
-            name, [&member] { return member; }, [&member](Engine::GameObject* go) { member = go; });
-    };
-    auto trans = [&fields](std::string_view name, Engine::Transform*& member) {
-        fields.Reference<Engine::Transform>(
-            name, [&member] { return member; }, [&member](Engine::Transform* t) { member = t; });
-    };
-    button("closeBtn", closeBtn);
-    button("musicBtn", musicBtn);
-    button("soundBtn", soundBtn);
-    object("musicCloseGo", musicCloseGo);
-    object("soundCloseGo", soundCloseGo);
-    button("goonBtn", goonBtn);
-    button("restartBtn", restartBtn);
-    button("exitBtn", exitBtn);
-    button("Left18Btn", Left18Btn);
-    button("Right18Btn", Right18Btn);
-    trans("englishTrans", englishTrans);
-    trans("chineseTrans", chineseTrans);
-    trans("pushTrans", pushTrans);
-    trans("maskTrans", maskTrans);
+    fields.Reference("closeBtn", closeBtn);
+    fields.Reference("musicBtn", musicBtn);
+    fields.Reference("soundBtn", soundBtn);
+    fields.Reference("musicCloseGo", musicCloseGo);
+    fields.Reference("soundCloseGo", soundCloseGo);
+    fields.Reference("goonBtn", goonBtn);
+    fields.Reference("restartBtn", restartBtn);
+    fields.Reference("exitBtn", exitBtn);
+    fields.Reference("Left18Btn", Left18Btn);
+    fields.Reference("Right18Btn", Right18Btn);
+    fields.Reference("englishTrans", englishTrans);
+    fields.Reference("chineseTrans", chineseTrans);
+    fields.Reference("pushTrans", pushTrans);
+    fields.Reference("maskTrans", maskTrans);
 }
 
 void SettingPanel::OnPanelInit() {
