@@ -172,7 +172,8 @@ TEST_F(WebRequestTest, PostsQueueApartFromGets) {
     Web().Send(WebType::Get, server.Url("/g"), Record("get", server));
     RunUntil(3);
     EXPECT_EQ(outcomes[0].name, "get") << "a GET is not held up by a POST in flight";
-    EXPECT_EQ(outcomes[0].requestsSeen, 2u) << "the second POST waits for the first";
+    // The slow POST may or may not have reached the server yet; the fast one must not have.
+    EXPECT_LE(outcomes[0].requestsSeen, 2u) << "the second POST waits for the first";
     EXPECT_EQ(outcomes[1].name, "slow post");
     EXPECT_FALSE(outcomes[1].success);
     EXPECT_EQ(outcomes[2].name, "fast post");
