@@ -7,6 +7,8 @@
 #include "engine/GameObject.h"
 #include "engine/SceneGraph.h"
 #include "engine/SceneManager.h"
+#include "engine/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/Transform.h"
 #include "guide/QuorvaneProgram.h"
 #include "services/save/Encrypt.h"
@@ -15,6 +17,8 @@
 #include "stage/data/PlayerData.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "stage/data/StageData.h"
+#include "stage/clue/CluePanel.h"
+#include "stage/package/PackagePanel.h"
 #include "stage/panels/IGamingScenes.h"
 #include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
@@ -288,6 +292,66 @@ TEST_F(DemoPlayTest, TheManorFromItsSave) {
     EXPECT_FALSE(log.Contains("TriggerPackageController: no item-use widget template"));
     EXPECT_NE(player->FindWidget("Scene_Study/1/5/PackageChoiceItem(Clone)"), nullptr)
         << "the safe shows the item-use widget";
+    // The inventory: the key's cell shows its description, the magnified picture opens and closes.
+    EXPECT_TRUE(player->TapWidget("PackageBtn"));
+    player->Wait(60);
+    ASSERT_TRUE(Open(UIID::PackagePanel));
+    auto* inventory = player->FindWidget("PackagePanel")->GetComponent<PackagePanel>();
+    ASSERT_NE(inventory, nullptr);
+    const Engine::GameObject* cells = player->FindWidget("PackagePanel/Box/Items");
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->transform()->childCount(), 2);
+    player->TapAt(TestSupport::StagePlayer::ScreenCentre(*cells->transform()->GetChild(1)->gameObject()));
+    player->Wait(20);
+    ASSERT_TRUE(inventory->curTDPackage);
+    EXPECT_EQ(inventory->curTDPackage->Sprite.value_or(""), "1_2_StudyKey");
+    EXPECT_NE(inventory->decriptionText->text().find("key"), std::string::npos) << inventory->decriptionText->text();
+    EXPECT_TRUE(player->TapWidget("PackagePanel/Box/DetailBtn"));
+    player->Wait(30);
+    EXPECT_NE(player->FindWidget("PackagePanel/DetailBG"), nullptr) << "the picture is magnified";
+    EXPECT_TRUE(player->TapWidget("PackagePanel/DetailBG/CloseDetailBtn"));
+    player->Wait(30);
+    EXPECT_TRUE(player->TapWidget("PackagePanel/BackBtn"));
+    player->Wait(60);
+    EXPECT_EQ(player->FindWidget("PackagePanel"), nullptr) << "the inventory closed";
+
+    // The clue book on the study's page: the desk and the safe noted, paged forward and back.
+    EXPECT_TRUE(Tap(4, 30));
+    EXPECT_TRUE(player->TapWidget("ClueBtn"));
+    player->Wait(60);
+    auto* book = player->FindWidget("CluePanel")->GetComponent<CluePanel>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->curScene, "Study");
+    EXPECT_EQ(book->count, 2);
+    EXPECT_EQ(book->curIndex, 0);
+    EXPECT_TRUE(player->TapWidget("CluePanel/Book/RightBtn"));
+    player->Wait(60);
+    EXPECT_EQ(book->curIndex, 1);
+    EXPECT_EQ(book->rightBtn->transform()->localScale().x, 0.0f) << "no page after the last";
+    EXPECT_EQ(book->leftBtn->transform()->localScale().x, 1.0f);
+    EXPECT_TRUE(player->TapWidget("CluePanel/Book/LeftBtn"));
+    player->Wait(60);
+    EXPECT_EQ(book->curIndex, 0);
+    EXPECT_TRUE(player->TapWidget("CluePanel/Book/CloseBtn"));
+    player->Wait(60);
+    EXPECT_EQ(player->FindWidget("CluePanel"), nullptr) << "the clue book closed";
+
+    const std::string widget = "Scene_Study/1/5/PackageChoiceItem(Clone)";
+    // The letter, first in the inventory, is offered first: the safe shakes it off.
+    EXPECT_TRUE(player->TapWidget(widget + "/Centre"));
+    player->Wait(40);
+    EXPECT_EQ(State("Study", 5), 1) << "the letter does not open the safe";
+    EXPECT_TRUE(player->TapWidget(widget + "/RightBtn"));
+    player->Wait(40);
+    EXPECT_EQ(player->FindWidget(widget + "/RightBtn"), nullptr) << "the key is the last item";
+    EXPECT_TRUE(player->TapWidget(widget + "/Centre"));
+    player->Wait(10);
+    EXPECT_EQ(State("Study", 5), 2) << "the key opens the safe";
+    ASSERT_TRUE(WaitForStage(3)) << "the open safe ends the stage";
+    Background();
+    const nlohmann::json save = Save();
+    EXPECT_EQ(Newest(save), std::make_pair(1, 3));
+    EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"})) << "the key was used up";
 }
 
 // Stage 1-3: the attic panned and pinched, every hidden item tapped, the hatch that ends the stage.
