@@ -264,7 +264,8 @@ TEST_F(DemoPlayTest, FirstLaunchPlaysTheLetterThroughAQuitAndAResume) {
 }
 
 // Stage 1-2: the hall's candles, the portrait hung on its hook, the clock, the door into the study, the key
-// found there and the safe asking for it with the item-use widget.
+// found there, the inventory and the clue book looked through, and the key presented to the safe with the
+// item-use widget, which ends the stage.
 TEST_F(DemoPlayTest, TheManorFromItsSave) {
     SaveAt(2, {"1_1_Letter"});
     ASSERT_TRUE(StartFromTitle());
@@ -374,7 +375,9 @@ TEST_F(DemoPlayTest, TheAtticFromItsSave) {
     EXPECT_EQ(InProgress(save), std::make_pair(4, std::string("Enter")));
 }
 
-// Stage 1-4: the talk with the gardener in the cellar, the letter presented as proof, the garden.
+// Stage 1-4, the end of the chapter: the talk with the gardener in the cellar, the letter chosen from the
+// inventory as proof, the garden, the crank found and presented to the well, the medal that ends the chapter
+// with the closing screen, and back to the title.
 TEST_F(DemoPlayTest, TheGardenFromItsSave) {
     SaveAt(4, {"1_1_Letter"});
     ASSERT_TRUE(StartFromTitle());
@@ -386,13 +389,63 @@ TEST_F(DemoPlayTest, TheGardenFromItsSave) {
         const Engine::GameObject* list = player->FindWidget("DialoguePanel/OptionArea/List");
         return list ? list->transform()->childCount() : 0;
     };
-    for (int i = 0; i < 12 && options() == 0; ++i) {
-        player->TapWidget("DialoguePanel/NextBtn");
-        player->Wait(40);
-    }
-    if (options() == 0 && player->FindWidget("GamingFrontPanel/GamingTop/ReviewPanel/Mask"))
-        GTEST_SKIP() << "the dialogue history over the whole screen takes the taps meant for the dialogue";
-    ASSERT_GT(options(), 0);
+    // Taps on the dialogue until the predicate holds; false when it never does.
+    const auto talkUntil = [&](const std::function<bool()>& until) {
+        for (int i = 0; i < 30 && !until(); ++i) {
+            player->TapWidget("DialoguePanel/NextBtn");
+            player->Wait(40);
+        }
+        return until();
+    };
+    ASSERT_TRUE(talkUntil([&] { return options() > 0; }));
+    ASSERT_EQ(options(), 2);
+    // "Show him the letter": the talk asks for proof and opens the inventory to choose it.
+    const Engine::GameObject* list = player->FindWidget("DialoguePanel/OptionArea/List");
+    player->TapAt(TestSupport::StagePlayer::ScreenCentre(*list->transform()->GetChild(1)->gameObject()));
+    player->Wait(40);
+    ASSERT_TRUE(talkUntil([&] { return Open(UIID::PackagePanel); }));
+    const Engine::GameObject* cells = player->FindWidget("PackagePanel/Box/Items");
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->transform()->childCount(), 1);
+    player->TapAt(TestSupport::StagePlayer::ScreenCentre(*cells->transform()->GetChild(0)->gameObject()));
+    player->Wait(20);
+    EXPECT_TRUE(player->TapWidget("PackagePanel/ChoiceBtn"));
+    player->Wait(60);
+    EXPECT_EQ(player->FindWidget("PackagePanel"), nullptr) << "the proof was accepted";
+    ASSERT_TRUE(talkUntil([&] { return Scene() == "Garden"; })) << "the end of the talk leads into the garden";
+
+    ASSERT_TRUE(WaitForStage(4, "Garden"));
+    player->Wait(60);
+    EXPECT_TRUE(Tap(3, 30));
+    EXPECT_EQ(State("Garden", 3), -1) << "the crank is found in the grass";
+    ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600)) << "the well asks for the crank";
+    player->Wait(30);
+    Background();
+    EXPECT_EQ(InProgress(Save()), std::make_pair(4, std::string("Garden")));
+    EXPECT_EQ(Save()["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter", "1_4_Crank"}))
+        << "the letter was shown and kept";
+    const std::string widget = "Scene_Garden/1/2/PackageChoiceItem(Clone)";
+    EXPECT_TRUE(player->TapWidget(widget + "/RightBtn"));
+    player->Wait(40);
+    EXPECT_TRUE(player->TapWidget(widget + "/Centre"));
+    player->Wait(40);
+    EXPECT_EQ(State("Garden", 2), 2) << "the crank turns the well";
+    EXPECT_EQ(State("Garden", 4), 1) << "the bucket brings up the medal";
+    EXPECT_TRUE(Tap(4, 30));
+    ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600)) << "the chapter ends\n" << LogText();
+    player->Wait(60);
+    Background();
+    const nlohmann::json save = Save();
+    EXPECT_EQ(Newest(save), std::make_pair(1, 4)) << "the last stage stays the newest";
+    EXPECT_TRUE(save["MainStageData"]["CurStageDataMap"].empty());
+    EXPECT_EQ(save["MainStageData"]["CurScene"], "");
+    EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"})) << "the crank was used up";
+
+    EXPECT_TRUE(player->TapWidget("CheerPanel/ExitBtn")) << LogText();
+    ASSERT_TRUE(app->StepUntil(
+        [&] { return player->FindWidget("StandbyPanel") && !player->FindWidget("CheerPanel"); }, 600))
+        << "the closing screen leads back to the title";
+    EXPECT_EQ(player->FindWidget("GamingPanel"), nullptr);
 }
 
 // The screenshot gallery: with QUORVANE_SCREENSHOTS naming a folder, the loading screen, the title, each demo

@@ -34,30 +34,31 @@ void MainStageData::ChangeStar(int num) {
     SetDirty();
 }
 
-void MainStageData::Turn2NextStage() {
+bool MainStageData::Turn2NextStage() {
     const std::shared_ptr<StageData> playing = IGamingStage::S ? IGamingStage::S->CurStageData() : nullptr;
     if (!playing) {
         Vantrel::Log::E("Turn2NextStage: no scene is being played");
-        return;
+        return false;
     }
     int chapter = playing->Chapter;
     int stage = playing->StageID + 1;
     CurScene.clear();
     CurStageDataMap.clear();
+    SetDirty();
 
     const auto table = StageTable::S();
     if (!table) {
         Vantrel::Log::E("Turn2NextStage: the stage table is not loaded");
-        return;
+        return false;
     }
     if (!table->GetTDStageByID(chapter, stage)) {
         ++chapter;
         stage = 1;
-        if (!table->GetTDStageByID(chapter, stage)) return;
+        if (!table->GetTDStageByID(chapter, stage)) return false;
     }
     NewestStageData.Chapter = chapter;
     NewestStageData.StageID = stage;
     if (PlayerData::S != nullptr) PlayerData::S->PackageData.Trun2NextStage();
     SaveData(chapter, stage);
-    SetDirty();
+    return true;
 }

@@ -121,7 +121,15 @@ void StageDataMgr::MainGameOver() {
         UIMgr::S().OpenPanel(UIID::StandbyPanel);
         return;
     }
-    player->MainStageData.Turn2NextStage();
+    if (!player->MainStageData.Turn2NextStage()) {
+        // The last stage of the table: there is no stage to carry the player into. The stage is left for the
+        // closing screen, whose exit leads to the title; later writes of the save record no scene of it.
+        data.SetCurScene("");
+        GameMgr::S().Reset();
+        UIMgr::S().CloseAllPanel();
+        UIMgr::S().OpenPanel(UIID::CheerPanel);
+        return;
+    }
     if (row->Chapter < 3)
         UIMgr::S().OpenPanelTop(UIID::PassStageMaskPanel);
     else

@@ -242,6 +242,7 @@ struct NextCase {
     std::vector<StageRow> table;
     std::pair<int, int> passed;
     std::pair<int, int> newest;
+    const char* opened;
 };
 
 class NextStage : public PassFixture, public ::testing::WithParamInterface<NextCase> {};
@@ -254,15 +255,16 @@ TEST_P(NextStage, PassingMovesTheNewestStageOn) {
     EXPECT_EQ(Newest(), c.newest);
     EXPECT_TRUE(Progress().CurStageDataMap.empty());
     EXPECT_EQ(Progress().CurScene, "");
-    EXPECT_TRUE(Opened("PassStageMaskPanel"));
+    EXPECT_TRUE(Opened(c.opened));
     EXPECT_EQ(analytics.back(), Vantrel::Format("PassStage_{0}_{1}|5|HP", c.passed.first, c.passed.second));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, NextStage,
-    ::testing::Values(NextCase{"NextInChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 3}, {1, 4}},
-                      NextCase{"FirstOfNextChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 4}, {2, 1}},
-                      NextCase{"LastRowStays", {{1, 1}, {2, 1}, {2, 2}}, {2, 2}, {1, 1}}),
+    ::testing::Values(NextCase{"NextInChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 3}, {1, 4}, "PassStageMaskPanel"},
+                      NextCase{"FirstOfNextChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 4}, {2, 1}, "PassStageMaskPanel"},
+                      // After the last stage there is nothing to carry the player into: the closing screen.
+                      NextCase{"LastRowStays", {{1, 1}, {2, 1}, {2, 2}}, {2, 2}, {1, 1}, "CheerPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PassFixture, PassingRecyclesTheRowsInventoryItems) {
