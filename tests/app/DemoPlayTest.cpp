@@ -156,8 +156,10 @@ protected:
         return found != map.end() && found->second && found->second->Chapter == 1 &&
                found->second->StageID == stage;
     }
+    // Steps until the stage is played at the scene and no transition covers it any more.
     bool WaitForStage(int stage, const std::string& scene = "Enter") {
-        const bool reached = app->StepUntil([&] { return Playing(stage, scene); }, 60 * 20);
+        const bool reached = app->StepUntil(
+            [&] { return Playing(stage, scene) && !player->FindWidget("PassStageMaskPanel"); }, 60 * 20);
         if (!reached) ADD_FAILURE() << "still at scene \"" << Scene() << "\"\n" << LogText();
         return reached;
     }
@@ -195,11 +197,48 @@ protected:
     void PlayPorch() {
         EXPECT_TRUE(Tap(6));
         EXPECT_TRUE(Tap(5));
+        // The letter is shown flying into the inventory, which holds the scene until it is done.
+        EXPECT_TRUE(player->WaitUntil([&] { return !player->FindWidget("ObtainPackagePanel"); }, 600));
         for (int i = 0; i < 3; ++i)
             EXPECT_TRUE(Tap(2, 0));
         player->Wait(90);
         EXPECT_EQ(State("Enter", 1), 1) << "the knocks open the door";
         EXPECT_TRUE(Tap(1));
+    }
+
+    // Taps on the dialogue until the predicate holds; false when it never does.
+    bool TalkUntil(const std::function<bool()>& until) {
+        for (int i = 0; i < 30 && !until(); ++i) {
+            player->TapWidget("DialoguePanel/NextBtn");
+            player->Wait(40);
+        }
+        return until();
+    }
+    // The talk with the gardener in the cellar of stage 1-4 (begun by a tap on him unless it shows already):
+    // its two options, "Show him the letter", the letter chosen from the inventory as proof and the rest of
+    // the talk into the garden.
+    void PlayCellarTalk() {
+        if (!player->FindWidget("DialoguePanel")) EXPECT_TRUE(Tap(10, 60));
+        ASSERT_NE(player->FindWidget("DialoguePanel"), nullptr);
+        const auto options = [&] {
+            const Engine::GameObject* list = player->FindWidget("DialoguePanel/OptionArea/List");
+            return list ? list->transform()->childCount() : 0;
+        };
+        ASSERT_TRUE(TalkUntil([&] { return options() > 0; }));
+        ASSERT_EQ(options(), 2);
+        const Engine::GameObject* list = player->FindWidget("DialoguePanel/OptionArea/List");
+        player->TapAt(TestSupport::StagePlayer::ScreenCentre(*list->transform()->GetChild(1)->gameObject()));
+        player->Wait(40);
+        ASSERT_TRUE(TalkUntil([&] { return Open(UIID::PackagePanel); })) << "the talk asks for proof";
+        const Engine::GameObject* cells = player->FindWidget("PackagePanel/Box/Items");
+        ASSERT_NE(cells, nullptr);
+        ASSERT_EQ(cells->transform()->childCount(), 1);
+        player->TapAt(TestSupport::StagePlayer::ScreenCentre(*cells->transform()->GetChild(0)->gameObject()));
+        player->Wait(20);
+        EXPECT_TRUE(player->TapWidget("PackagePanel/ChoiceBtn"));
+        player->Wait(60);
+        EXPECT_EQ(player->FindWidget("PackagePanel"), nullptr) << "the proof was accepted";
+        ASSERT_TRUE(TalkUntil([&] { return Scene() == "Garden"; })) << "the end of the talk leads into the garden";
     }
 
     // Frame size of the next launch.
@@ -286,6 +325,7 @@ TEST_F(DemoPlayTest, TheManorFromItsSave) {
 
     EXPECT_TRUE(Tap(3, 120));
     EXPECT_EQ(State("Study", 3), -1) << "the key is found in the bookcase";
+    EXPECT_EQ(player->FindObject(3, player->FindWidget("Scene_Study")), nullptr) << "and taken from it";
     player->Wait(300);
     EXPECT_EQ(State("Study", 5), 1) << "the safe asks for the key";
     Background();
@@ -367,6 +407,7 @@ TEST_F(DemoPlayTest, TheAtticFromItsSave) {
     for (int id : {10, 11, 12, 13, 14, 15}) {
         EXPECT_TRUE(Tap(id, 30)) << id;
         EXPECT_EQ(State("Enter", id), -1) << id;
+        EXPECT_EQ(player->FindObject(id, player->FindWidget("Scene_Enter")), nullptr) << id << " is taken";
     }
     ASSERT_TRUE(WaitForStage(4)) << "the hatch ends the stage";
     Background();
@@ -383,41 +424,13 @@ TEST_F(DemoPlayTest, TheGardenFromItsSave) {
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(4));
     player->Wait(30);
-    EXPECT_TRUE(Tap(10, 60));
-    ASSERT_TRUE(Open(UIID::DialoguePanel));
-    const auto options = [&] {
-        const Engine::GameObject* list = player->FindWidget("DialoguePanel/OptionArea/List");
-        return list ? list->transform()->childCount() : 0;
-    };
-    // Taps on the dialogue until the predicate holds; false when it never does.
-    const auto talkUntil = [&](const std::function<bool()>& until) {
-        for (int i = 0; i < 30 && !until(); ++i) {
-            player->TapWidget("DialoguePanel/NextBtn");
-            player->Wait(40);
-        }
-        return until();
-    };
-    ASSERT_TRUE(talkUntil([&] { return options() > 0; }));
-    ASSERT_EQ(options(), 2);
-    // "Show him the letter": the talk asks for proof and opens the inventory to choose it.
-    const Engine::GameObject* list = player->FindWidget("DialoguePanel/OptionArea/List");
-    player->TapAt(TestSupport::StagePlayer::ScreenCentre(*list->transform()->GetChild(1)->gameObject()));
-    player->Wait(40);
-    ASSERT_TRUE(talkUntil([&] { return Open(UIID::PackagePanel); }));
-    const Engine::GameObject* cells = player->FindWidget("PackagePanel/Box/Items");
-    ASSERT_NE(cells, nullptr);
-    ASSERT_EQ(cells->transform()->childCount(), 1);
-    player->TapAt(TestSupport::StagePlayer::ScreenCentre(*cells->transform()->GetChild(0)->gameObject()));
-    player->Wait(20);
-    EXPECT_TRUE(player->TapWidget("PackagePanel/ChoiceBtn"));
-    player->Wait(60);
-    EXPECT_EQ(player->FindWidget("PackagePanel"), nullptr) << "the proof was accepted";
-    ASSERT_TRUE(talkUntil([&] { return Scene() == "Garden"; })) << "the end of the talk leads into the garden";
+    PlayCellarTalk();
 
     ASSERT_TRUE(WaitForStage(4, "Garden"));
     player->Wait(60);
     EXPECT_TRUE(Tap(3, 30));
     EXPECT_EQ(State("Garden", 3), -1) << "the crank is found in the grass";
+    EXPECT_EQ(player->FindObject(3, player->FindWidget("Scene_Garden")), nullptr) << "and taken from it";
     ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600)) << "the well asks for the crank";
     player->Wait(30);
     Background();
@@ -448,6 +461,34 @@ TEST_F(DemoPlayTest, TheGardenFromItsSave) {
     EXPECT_EQ(player->FindWidget("GamingPanel"), nullptr);
 }
 
+// A tap on a button of the stage overlay never reaches the scene object under it: the porch's flower pot,
+// moved under the button, stays where it was.
+class OverlayButtonTest : public DemoPlayTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OverlayButtonTest, TouchesNothingBelow) {
+    ASSERT_TRUE(StartFromTitle());
+    ASSERT_TRUE(WaitForStage(1));
+    player->Wait(30);
+    Engine::GameObject* button = player->FindWidget(GetParam());
+    Engine::GameObject* pot = player->FindObject(6, player->FindWidget("Scene_Enter"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(pot, nullptr);
+    // The porch holds no clue or item yet, which keeps two of the buttons folded away: shown here.
+    button->transform()->SetLocalScale(Engine::Vec3::one());
+    pot->transform()->SetPosition(button->transform()->position());
+    const Engine::Vec2 at = TestSupport::StagePlayer::ScreenCentre(*button);
+    const Engine::Vec2 potAt = TestSupport::StagePlayer::ScreenCentre(*pot);
+    ASSERT_NEAR(potAt.x, at.x, 1.0f);
+    ASSERT_NEAR(potAt.y, at.y, 1.0f);
+    player->TapAt(at);
+    player->Wait(60);
+    EXPECT_EQ(State("Enter", 6), 0) << "the pot under the button was not touched";
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, OverlayButtonTest,
+                         ::testing::Values("ClueBtn", "PackageBtn", "ReviewBtn", "SettingBtn"),
+                         [](const auto& info) { return std::string(info.param); });
+
 // The screenshot gallery: with QUORVANE_SCREENSHOTS naming a folder, the loading screen, the title, each demo
 // scene reached by play, the clue book, the inventory, the settings panel, a dialogue and the transition
 // between stages are saved there as PNG files.
@@ -466,11 +507,7 @@ protected:
     }
     // A first launch through the title into the porch of stage 1-1.
     void EnterPorch() {
-        ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::StandbyPanel); }, 1200));
-        player->Wait(60);
-        ASSERT_TRUE(player->TapWidget("StartBtn"));
-        player->Wait(10);
-        ASSERT_TRUE(player->TapWidget("StartBtn"));
+        ASSERT_TRUE(StartFromTitle());
         ASSERT_TRUE(WaitForStage(1));
         player->Wait(90);
     }
@@ -544,6 +581,21 @@ TEST_F(GalleryTest, Pictures) {
     Shot("12_stage1-4_cellar.png");
     EXPECT_TRUE(Tap(10, 120));
     Shot("13_dialogue.png");
+    PlayCellarTalk();
+    ASSERT_TRUE(WaitForStage(4, "Garden"));
+    player->Wait(90);
+    Shot("14_stage1-4_garden.png");
+    Tap(3, 30);
+    ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600));
+    player->TapWidget("Scene_Garden/1/2/PackageChoiceItem(Clone)/RightBtn");
+    player->Wait(60);
+    Shot("15_item_use.png");
+    player->TapWidget("Scene_Garden/1/2/PackageChoiceItem(Clone)/Centre");
+    player->Wait(40);
+    Tap(4, 30);
+    ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600));
+    player->Wait(30);
+    Shot("16_chapter_end.png");
 }
 
 struct PanelShot {
