@@ -575,6 +575,14 @@ def medal(c, w, h, look):
 def chest(c, w, h, look):
     t = _lw(w, h)
     wood = body_colour(look, WOOD)
+    if "lid open" in look or "lid raised" in look:
+        # The lid stands up behind the box; the dark inside shows between them.
+        part(c, rrect(w * 0.08, h * 0.0, w * 0.84, h * 0.3, h * 0.08), shade(wood, 0.08), width=t)
+        part(c, rect(w * 0.06, h * 0.3, w * 0.88, h * 0.14), (40, 24, 26), width=t, amount=0)
+        part(c, rect(w * 0.04, h * 0.42, w * 0.92, h * 0.54), wood, width=t)
+        for x in (w * 0.14, w * 0.8):
+            part(c, rect(x, h * 0.42, w * 0.06, h * 0.54), IRON, width=t * 0.6, amount=0.1)
+        return
     part(c, rrect(w * 0.04, h * 0.1, w * 0.92, h * 0.36, h * 0.16), shade(wood, 0.08), width=t)
     part(c, rect(w * 0.04, h * 0.4, w * 0.92, h * 0.56), wood, width=t)
     for x in (w * 0.14, w * 0.8):

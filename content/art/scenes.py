@@ -266,6 +266,31 @@ def attic(c, w, h, look):
     vignette(c, w, h, 0.6)
 
 
+def trunk_inside(c, w, h, look):
+    """Looking down into an open travel trunk: wooden walls round a faded, patterned lining."""
+    seed = seed_of(look)
+    c.fill([rect(0, 0, w, h)], Linear((0, 0), (0, h), [(70, 46, 34), (92, 60, 42), (58, 38, 30)]))
+    for x in range(0, int(w), 46):
+        stroke(c, [(x, 0), (x, h)], 1.4, with_alpha(INK, 60))
+    m = min(w, h) * 0.09
+    lining = rect(m, m, w - 2 * m, h - 2 * m)
+    c.fill([lining], Linear((0, m), (0, h - m), [(86, 40, 48), (110, 54, 60), (78, 36, 44)]))
+    rnd = Random(seed)
+    step = (w - 2 * m) / 5
+    for row in range(int((h - 2 * m) / step) + 1):
+        for col in range(5):
+            cx, cy = m + step * (col + 0.5 + 0.5 * (row % 2)), m + step * (row + 0.5)
+            if cx < w - m and cy < h - m:
+                c.fill([star(cx, cy, step * 0.16, step * 0.07, 4)], with_alpha(GOLD, rnd.uniform(40, 80)))
+    stroke(c, lining + lining[:1], 5, with_alpha(INK, 200))
+    for y in (h * 0.34, h * 0.68):
+        stroke(c, [(m, y), (w - m, y)], 10, with_alpha(WOOD_DARK, 220))
+    for cx, cy in ((m, m), (w - m, m), (m, h - m), (w - m, h - m)):
+        part(c, rrect(cx - m * 0.7, cy - m * 0.7, m * 1.4, m * 1.4, m * 0.3), BRASS, width=3, amount=0.2)
+    light_pool(c, w * 0.5, h * 0.45, w * 0.45, h * 0.3, 0.25)
+    vignette(c, w, h, 0.7)
+
+
 def cellar(c, w, h, look):
     seed = seed_of(look)
     c.fill([rect(0, 0, w, h)], Linear((0, 0), (0, h), [(30, 32, 48), (52, 54, 72), (28, 28, 40)]))
@@ -387,6 +412,7 @@ SETTINGS = [
     (r"title", title),
     (r"loading", loading),
     (r"porch|front door|doorstep|street", porch),
+    (r"inside of (an? )?(old )?(travel )?trunk|trunk lining", trunk_inside),
     (r"attic|loft", attic),
     (r"cellar|basement|vault", cellar),
     (r"garden|\bwell\b|yard|outdoor|courtyard", garden),

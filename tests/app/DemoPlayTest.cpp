@@ -8,16 +8,17 @@
 #include "engine/SceneGraph.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
-#include "engine/ui/Button.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "guide/QuorvaneProgram.h"
 #include "services/save/Encrypt.h"
 #include "services/save/SaveSetting.h"
 #include "services/ui/UIMgr.h"
+#include "stage/clue/CluePanel.h"
 #include "stage/data/PlayerData.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "stage/data/StageData.h"
-#include "stage/clue/CluePanel.h"
+#include "stage/input/SystemMgr.h"
 #include "stage/package/PackagePanel.h"
 #include "stage/panels/IGamingScenes.h"
 #include "support/ConsoleCapture.h"
@@ -238,7 +239,8 @@ protected:
         EXPECT_TRUE(player->TapWidget("PackagePanel/ChoiceBtn"));
         player->Wait(60);
         EXPECT_EQ(player->FindWidget("PackagePanel"), nullptr) << "the proof was accepted";
-        ASSERT_TRUE(TalkUntil([&] { return Scene() == "Garden"; })) << "the end of the talk leads into the garden";
+        ASSERT_TRUE(TalkUntil([&] { return Scene() == "Garden"; }))
+            << "the end of the talk leads into the garden";
     }
 
     // Frame size of the next launch.
@@ -346,7 +348,8 @@ TEST_F(DemoPlayTest, TheManorFromItsSave) {
     player->Wait(20);
     ASSERT_TRUE(inventory->curTDPackage);
     EXPECT_EQ(inventory->curTDPackage->Sprite.value_or(""), "1_2_StudyKey");
-    EXPECT_NE(inventory->decriptionText->text().find("key"), std::string::npos) << inventory->decriptionText->text();
+    EXPECT_NE(inventory->decriptionText->text().find("key"), std::string::npos)
+        << inventory->decriptionText->text();
     EXPECT_TRUE(player->TapWidget("PackagePanel/Box/DetailBtn"));
     player->Wait(30);
     EXPECT_NE(player->FindWidget("PackagePanel/DetailBG"), nullptr) << "the picture is magnified";
@@ -392,10 +395,13 @@ TEST_F(DemoPlayTest, TheManorFromItsSave) {
     Background();
     const nlohmann::json save = Save();
     EXPECT_EQ(Newest(save), std::make_pair(1, 3));
-    EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"})) << "the key was used up";
+    EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"}))
+        << "the key was used up";
 }
 
-// Stage 1-3: the attic panned and pinched, every hidden item tapped, the hatch that ends the stage.
+// Stage 1-3: the attic panned and pinched, every hidden item tapped, which unlatches the trunk; a tap takes
+// the player into it (touches held while the lid opens), the casket moved aside for good, three more finds,
+// the way back that opens the hatch, and the hatch that ends the stage.
 TEST_F(DemoPlayTest, TheAtticFromItsSave) {
     SaveAt(3);
     ASSERT_TRUE(StartFromTitle());
@@ -404,11 +410,38 @@ TEST_F(DemoPlayTest, TheAtticFromItsSave) {
     const Engine::Vec2 centre{app->app().screenWidth() * 0.5f, app->app().screenHeight() * 0.5f};
     player->PinchAt(centre, 60.0f, 40.0f);
     player->DragAt(centre, centre + Engine::Vec2{20.0f, 20.0f});
-    for (int id : {10, 11, 12, 13, 14, 15}) {
-        EXPECT_TRUE(Tap(id, 30)) << id;
-        EXPECT_EQ(State("Enter", id), -1) << id;
-        EXPECT_EQ(player->FindObject(id, player->FindWidget("Scene_Enter")), nullptr) << id << " is taken";
-    }
+    EXPECT_TRUE(Tap(7, 30));
+    EXPECT_EQ(State("Enter", 7), 0) << "the trunk takes no touch while latched";
+    const auto findAll = [&](const std::string& scene, std::initializer_list<int> ids) {
+        for (int id : ids) {
+            EXPECT_TRUE(Tap(id, 30)) << id;
+            EXPECT_EQ(State(scene, id), -1) << id;
+            EXPECT_EQ(player->FindObject(id, player->FindWidget("Scene_" + scene)), nullptr)
+                << id << " is taken";
+        }
+    };
+    findAll("Enter", {10, 11, 12, 13, 14, 15});
+    ASSERT_TRUE(app->StepUntil([&] { return State("Enter", 7) == 1; }, 600)) << "the finds unlatch the trunk";
+    player->Wait(30);
+    EXPECT_TRUE(Tap(7, 0));
+    EXPECT_TRUE(SystemMgr::S().LockOperate) << "the lid opening holds every touch";
+    ASSERT_TRUE(WaitForStage(3, "Trunk"));
+    EXPECT_FALSE(SystemMgr::S().LockOperate);
+    player->Wait(30);
+
+    EXPECT_TRUE(Tap(2, 30));
+    EXPECT_EQ(State("Trunk", 2), 1) << "the casket is moved aside";
+    EXPECT_TRUE(Tap(2, 30));
+    EXPECT_EQ(State("Trunk", 2), 1) << "and stays there";
+    findAll("Trunk", {10, 11, 12});
+    ASSERT_TRUE(app->StepUntil([&] { return State("Trunk", 20) == 1; }, 600)) << "the way back shows";
+    player->Wait(30);
+    Background();
+    EXPECT_EQ(InProgress(Save()), std::make_pair(3, std::string("Trunk")));
+    EXPECT_TRUE(Tap(20, 30));
+    ASSERT_TRUE(WaitForStage(3, "Enter")) << "back in the attic";
+    EXPECT_EQ(State("Enter", 20), 1) << "the hatch stands open";
+    EXPECT_TRUE(Tap(20, 30));
     ASSERT_TRUE(WaitForStage(4)) << "the hatch ends the stage";
     Background();
     const nlohmann::json save = Save();
@@ -431,7 +464,8 @@ TEST_F(DemoPlayTest, TheGardenFromItsSave) {
     EXPECT_TRUE(Tap(3, 30));
     EXPECT_EQ(State("Garden", 3), -1) << "the crank is found in the grass";
     EXPECT_EQ(player->FindObject(3, player->FindWidget("Scene_Garden")), nullptr) << "and taken from it";
-    ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600)) << "the well asks for the crank";
+    ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600))
+        << "the well asks for the crank";
     player->Wait(30);
     Background();
     EXPECT_EQ(InProgress(Save()), std::make_pair(4, std::string("Garden")));
@@ -445,14 +479,16 @@ TEST_F(DemoPlayTest, TheGardenFromItsSave) {
     EXPECT_EQ(State("Garden", 2), 2) << "the crank turns the well";
     EXPECT_EQ(State("Garden", 4), 1) << "the bucket brings up the medal";
     EXPECT_TRUE(Tap(4, 30));
-    ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600)) << "the chapter ends\n" << LogText();
+    ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600)) << "the chapter ends\n"
+                                                                             << LogText();
     player->Wait(60);
     Background();
     const nlohmann::json save = Save();
     EXPECT_EQ(Newest(save), std::make_pair(1, 4)) << "the last stage stays the newest";
     EXPECT_TRUE(save["MainStageData"]["CurStageDataMap"].empty());
     EXPECT_EQ(save["MainStageData"]["CurScene"], "");
-    EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"})) << "the crank was used up";
+    EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"}))
+        << "the crank was used up";
 
     EXPECT_TRUE(player->TapWidget("CheerPanel/ExitBtn")) << LogText();
     ASSERT_TRUE(app->StepUntil(
@@ -565,6 +601,16 @@ TEST_F(GalleryTest, Pictures) {
     ASSERT_TRUE(WaitForStage(3));
     player->Wait(90);
     Shot("11_stage1-3_attic.png");
+    const Engine::Vec2 centre{app->app().screenWidth() * 0.5f, app->app().screenHeight() * 0.5f};
+    player->PinchAt(centre, 60.0f, 40.0f);
+    for (int id : {10, 11, 12, 13, 14, 15})
+        Tap(id, 30);
+    ASSERT_TRUE(app->StepUntil([&] { return State("Enter", 7) == 1; }, 600));
+    player->Wait(30);
+    Tap(7, 0);
+    ASSERT_TRUE(WaitForStage(3, "Trunk"));
+    player->Wait(60);
+    Shot("12_stage1-3_trunk.png");
 
     Close();
     EditSave([](nlohmann::json& save) {
@@ -578,24 +624,24 @@ TEST_F(GalleryTest, Pictures) {
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(4));
     player->Wait(90);
-    Shot("12_stage1-4_cellar.png");
+    Shot("13_stage1-4_cellar.png");
     EXPECT_TRUE(Tap(10, 120));
-    Shot("13_dialogue.png");
+    Shot("14_dialogue.png");
     PlayCellarTalk();
     ASSERT_TRUE(WaitForStage(4, "Garden"));
     player->Wait(90);
-    Shot("14_stage1-4_garden.png");
+    Shot("15_stage1-4_garden.png");
     Tap(3, 30);
     ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600));
     player->TapWidget("Scene_Garden/1/2/PackageChoiceItem(Clone)/RightBtn");
     player->Wait(60);
-    Shot("15_item_use.png");
+    Shot("16_item_use.png");
     player->TapWidget("Scene_Garden/1/2/PackageChoiceItem(Clone)/Centre");
     player->Wait(40);
     Tap(4, 30);
     ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600));
     player->Wait(30);
-    Shot("16_chapter_end.png");
+    Shot("17_chapter_end.png");
 }
 
 struct PanelShot {

@@ -1,6 +1,6 @@
 // The demo attic of stage 1-3 played from its content file inside the in-stage panel's layout: every
 // hidden item is tapped, the bar fills, the torn map is handed to the items-obtained panel and the
-// completion link opens the hatch that passes the stage.
+// completion link unlatches the trunk that leads into the stage's second scene.
 #include "AnswerFixture.h"
 
 #include "engine/GameObject.h"
@@ -69,7 +69,7 @@ protected:
     GamingPanel* panel = nullptr;
 };
 
-TEST_F(AtticPlayTest, FindingEveryItemFillsTheBarGrantsTheMapAndOpensTheHatch) {
+TEST_F(AtticPlayTest, FindingEveryItemFillsTheBarGrantsTheMapAndUnlatchesTheTrunk) {
     EXPECT_EQ(attic->Chapter, 1);
     EXPECT_EQ(attic->StageID, 3);
     ASSERT_GE(attic->AnswerList.size(), 5u);
@@ -101,12 +101,12 @@ TEST_F(AtticPlayTest, FindingEveryItemFillsTheBarGrantsTheMapAndOpensTheHatch) {
         },
         60 * 30));
 
-    const int hatch = attic->CallbackData.TriggerID;
-    ASSERT_NE(panel->curSceneGroup->GetChild(hatch), nullptr);
-    EXPECT_TRUE(attic->EndStageDataMap.contains(hatch));
+    const int trunk = attic->CallbackData.TriggerID;
+    ASSERT_NE(panel->curSceneGroup->GetChild(trunk), nullptr);
     Vantrel::EventSystem::S().Send(Vantrel::GEID::CurStageAllCollect);
-    EXPECT_EQ(attic->BaseDataMap.at(hatch).CurrentStateIndex, attic->CallbackData.TargetIndex);
-    EXPECT_EQ(attic->EndStageDataMap.at(hatch).StateIndex, attic->CallbackData.TargetIndex);
+    EXPECT_EQ(attic->BaseDataMap.at(trunk).CurrentStateIndex, attic->CallbackData.TargetIndex);
+    ASSERT_TRUE(attic->JumpSceneDataMap.contains(trunk));
+    EXPECT_EQ(attic->JumpSceneDataMap.at(trunk).AllJumpSceneMap.begin()->second.Scene.value_or(""), "Trunk");
 }
 
 } // namespace
