@@ -14,6 +14,7 @@
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "support/HeadlessApp.h"
+#include "support/PlayPackage.h"
 #include "support/StagePlayer.h"
 #include "support/TempDir.h"
 
@@ -65,16 +66,7 @@ class Session {
 public:
     Session() {
         const fs::path package = QUORVANE_PACKAGE_DIR;
-        fs::copy(package, m_Package.Path(), fs::copy_options::recursive);
-        if (!fs::exists(m_Package.Path() / "Settings" / "SaveSettings.json")) {
-            fs::create_directories(m_Package.Path() / "Settings");
-            fs::copy_file(fs::path(QUORVANE_SOURCE_DIR) / "content" / "settings" / "SaveSettings.json",
-                          m_Package.Path() / "Settings" / "SaveSettings.json");
-        }
-        fs::create_directories(m_Package.Path() / "Resources" / "Config");
-        std::ofstream(m_Package.Path() / "Resources" / "Config" / "SDKConfig.json")
-            << R"({"adsConfig":{"isEnable":false},"dataAnalysisConfig":{"firebaseDataConfig":{"isEnable":false},)"
-               R"("adjustAdapterConfig":{"isEnable":false}}})";
+        TestSupport::CopyPlayPackage(package, m_Package.Path());
         m_Url = PlayerDataHelper::NetworkTimeUrl;
         m_Sink = Engine::SetConsoleSink([](Engine::ConsoleLevel, std::string_view) {});
 

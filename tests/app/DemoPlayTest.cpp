@@ -23,6 +23,7 @@
 #include "stage/panels/IGamingScenes.h"
 #include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
+#include "support/PlayPackage.h"
 #include "support/StagePlayer.h"
 #include "support/TempDir.h"
 
@@ -50,18 +51,9 @@ constexpr const char* kFinished = "All Module load finished.";
 class DemoPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const fs::path package = fs::path(QUORVANE_BINARY_DIR) / "package";
+        const fs::path package = TestSupport::BuiltPackage();
         if (!fs::exists(package / "Quorvane.pkg")) GTEST_SKIP() << "the content package is not built";
-        fs::copy(package, m_Package.Path(), fs::copy_options::recursive);
-        if (!fs::exists(m_Package.Path() / "Settings" / "SaveSettings.json")) {
-            fs::create_directories(m_Package.Path() / "Settings");
-            fs::copy_file(fs::path(QUORVANE_SOURCE_DIR) / "content" / "settings" / "SaveSettings.json",
-                          m_Package.Path() / "Settings" / "SaveSettings.json");
-        }
-        fs::create_directories(m_Package.Path() / "Resources" / "Config");
-        std::ofstream(m_Package.Path() / "Resources" / "Config" / "SDKConfig.json")
-            << R"({"adsConfig":{"isEnable":false},"dataAnalysisConfig":{"firebaseDataConfig":{"isEnable":false},)"
-               R"("adjustAdapterConfig":{"isEnable":false}}})";
+        TestSupport::CopyPlayPackage(package, m_Package.Path());
         m_Url = PlayerDataHelper::NetworkTimeUrl;
         Launch();
     }

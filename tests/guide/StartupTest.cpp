@@ -14,6 +14,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
 #include "support/OpensslCommand.h"
+#include "support/PlayPackage.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -40,21 +41,12 @@ constexpr const char* kFinished = "All Module load finished.";
 class StartupTest : public ::testing::Test {
 protected:
     StartupTest() {
-        const fs::path package = fs::path(QUORVANE_BINARY_DIR) / "package";
+        const fs::path package = TestSupport::BuiltPackage();
         if (!fs::exists(package / "Quorvane.pkg")) {
             m_Skip = "the content package is not built: " + package.string();
             return;
         }
-        fs::copy(package, m_Data.Path(), fs::copy_options::recursive);
-        if (!fs::exists(m_Data.Path() / "Settings" / "SaveSettings.json")) {
-            fs::create_directories(m_Data.Path() / "Settings");
-            fs::copy_file(fs::path(QUORVANE_SOURCE_DIR) / "content" / "settings" / "SaveSettings.json",
-                          m_Data.Path() / "Settings" / "SaveSettings.json");
-        }
-        fs::create_directories(m_Data.Path() / "Resources" / "Config");
-        std::ofstream(m_Data.Path() / "Resources" / "Config" / "SDKConfig.json")
-            << R"({"adsConfig":{"isEnable":false},"dataAnalysisConfig":{"firebaseDataConfig":{"isEnable":false},)"
-               R"("adjustAdapterConfig":{"isEnable":false}}})";
+        TestSupport::CopyPlayPackage(package, m_Data.Path());
         m_Url = PlayerDataHelper::NetworkTimeUrl;
         PlayerDataHelper::NetworkTimeUrl = "http://127.0.0.1:9/";
 
