@@ -2,6 +2,8 @@
 // moving, turning or scaling under running tweens, with the input systems of a main stage updating every
 // frame. The renderer always draws inside a frame, so the logic is timed as whole frames into a 1 x 1 frame
 // (every quad clipped away at once), and the render (offscreen, 750 x 1334) on its own.
+#include "BenchSupport.h"
+
 #include "core/pool/GameObjectPool.h"
 #include "engine/App.h"
 #include "engine/Canvas.h"
@@ -20,12 +22,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 using namespace Engine;
+using BenchSupport::CountRate;
 
 namespace {
 
@@ -77,16 +78,11 @@ std::shared_ptr<StageData> MakeStage() {
 class StageScene {
 public:
     StageScene(int frameWidth, int frameHeight) {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("quorvane-frame-bench-" +
-                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         AppOptions options;
         options.headless = true;
-        options.manualClock = true;
-        options.persistentDataPath = (m_Dir / "persistent").string();
         options.frameWidth = frameWidth;
         options.frameHeight = frameHeight;
-        m_App = std::make_unique<App>(options);
+        m_App = std::make_unique<BenchSupport::BenchApp>("quorvane-frame-bench-", options);
 
         auto texture = Texture::Solid(256, 256, Color(0.8f, 0.7f, 0.5f, 1.0f), "stage");
         m_Atlas = std::make_unique<SpriteAtlas>("StageAtlasBench", texture);
@@ -111,26 +107,24 @@ public:
         SystemMgr::S().Reset();
         SystemMgr::S().SetModel(GameModelType::Main);
         SystemMgr::S().OnStart();
-        m_App->StepFrame(kFrame);
+        app().StepFrame(kFrame);
         for (int id = 1; id <= kTweened; ++id)
             GameExension::Turn2AppointState(group->GetChild(id), 1);
-        m_App->StepFrame(kFrame);
+        app().StepFrame(kFrame);
     }
     ~StageScene() {
         SystemMgr::S().Reset();
         GameMgr::S().GameState(m_PreviousState);
         IGamingScenes::S = nullptr;
         StageSprites::CurSA = nullptr;
+        // The app closes before the pool, the atlas and the stage go.
         m_App.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_Dir, ec);
     }
 
-    App& app() { return *m_App; }
+    App& app() { return m_App->app(); }
 
 private:
-    std::filesystem::path m_Dir;
-    std::unique_ptr<App> m_App;
+    std::unique_ptr<BenchSupport::BenchApp> m_App;
     std::unique_ptr<SpriteAtlas> m_Atlas;
     BenchScenes m_Scenes;
     GameState m_PreviousState = GameState::Null;
@@ -139,11 +133,6 @@ private:
 };
 
 // Every benchmark here reports the same counters (the CSV table needs one set per program).
-void CountRate(benchmark::State& state) {
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-
 void BM_StageFrameLogic(benchmark::State& state) {
     StageScene scene(1, 1);
     for (auto _ : state)

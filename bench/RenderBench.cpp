@@ -1,6 +1,8 @@
 // Frame time of a full 750 x 1334 UI frame: 300 rotated, blended sprite images and 50 lines of text (one of
 // them rich text), drawn offscreen by the software renderer, and into a window's render target when a
 // display is there.
+#include "BenchSupport.h"
+
 #include "engine/App.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -10,10 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 using namespace Engine;
@@ -22,15 +21,7 @@ namespace {
 
 class Scene {
 public:
-    explicit Scene(bool headless) {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("quorvane-render-bench-" +
-                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        AppOptions options;
-        options.headless = headless;
-        options.manualClock = true;
-        options.persistentDataPath = (m_Dir / "persistent").string();
-        m_App = std::make_unique<App>(options);
+    explicit Scene(bool headless) : m_App("quorvane-render-bench-", AppOptions{.headless = headless}) {
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         auto sprite = Sprite::Create(Texture::Solid(64, 64, Color(0.9f, 0.6f, 0.2f, 1.0f), "quad"));
@@ -55,25 +46,18 @@ public:
                               : "Line " + std::to_string(i) + ": the tide came in before the lamp was lit");
         }
     }
-    ~Scene() {
-        m_App.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_Dir, ec);
-    }
 
-    App& app() { return *m_App; }
+    App& app() { return m_App.app(); }
 
 private:
-    std::filesystem::path m_Dir;
-    std::unique_ptr<App> m_App;
+    BenchSupport::BenchApp m_App;
 };
 
 void RunFrames(benchmark::State& state, Scene& scene) {
     scene.app().StepFrame(1.0 / 60.0); // first frame rasterises the text runs
     for (auto _ : state)
         scene.app().StepFrame(1.0 / 60.0);
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    BenchSupport::CountRate(state);
 }
 
 void BM_FrameOffscreen(benchmark::State& state) {

@@ -68,13 +68,7 @@ bool AssetRes::LoadSync() {
     HoldDepends(true);
     Engine::AssetPtr asset = bundle->assetBundle()->LoadAsset(m_AssetName);
     HoldDepends(false);
-    if (!asset) {
-        OnResLoadFailed();
-        return false;
-    }
-    m_Asset = std::move(asset);
-    SetState(ResState::Ready);
-    return true;
+    return TakeLoadedAsset(std::move(asset));
 }
 
 void AssetRes::LoadAsync() {
@@ -84,12 +78,7 @@ void AssetRes::LoadAsync() {
         OnResLoadFailed();
         return;
     }
-    m_ResState = ResState::Loading;
-    if (ResComponent::S == nullptr) {
-        OnResLoadFailed();
-        return;
-    }
-    ResComponent::S->PostIEnumeratorTask(SharedAs<AssetRes>());
+    PostLoadTask();
 }
 
 Engine::Routine AssetRes::StartIEnumeratorTask(std::function<void()> finishCallback) {
@@ -111,13 +100,8 @@ Engine::Routine AssetRes::LoadRoutine(std::shared_ptr<AssetRes> self, std::funct
     co_await request;
     self->m_AssetBundleRequest.reset();
     self->HoldDepends(false);
-    if (self->refCount() > 0 && request->isDone() && request->asset()) {
-        self->m_Asset = request->asset();
-        self->SetState(ResState::Ready);
-    } else {
-        self->OnResLoadFailed();
+    if (!self->TakeLoadedAsset(self->refCount() > 0 && request->isDone() ? request->asset() : nullptr))
         self->SweepWhenUnused();
-    }
     if (finish) finish();
 }
 

@@ -98,6 +98,25 @@ void Res::OnResLoadFailed() {
     NotifyResLoadDoneEvent(false);
 }
 
+bool Res::TakeLoadedAsset(Engine::AssetPtr asset) {
+    if (!asset) {
+        OnResLoadFailed();
+        return false;
+    }
+    m_Asset = std::move(asset);
+    SetState(ResState::Ready);
+    return true;
+}
+
+void Res::PostLoadTask() {
+    m_ResState = ResState::Loading;
+    if (ResComponent::S == nullptr) {
+        OnResLoadFailed();
+        return;
+    }
+    ResComponent::S->PostIEnumeratorTask(shared_from_this());
+}
+
 void Res::SweepWhenUnused() const {
     if (refCount() <= 0 && ResComponent::S != nullptr) ResComponent::S->SetResMapDirty();
 }

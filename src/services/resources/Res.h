@@ -55,6 +55,10 @@ protected:
     bool CheckLoadAble() const { return m_ResState == ResState::Waiting; }
     // Back to Waiting, and the listeners hear false.
     void OnResLoadFailed();
+    // Keeps the loaded asset and stores Ready; a null asset fails the load instead. True when ready.
+    bool TakeLoadedAsset(Engine::AssetPtr asset);
+    // Loading, with the load handed to the resource service as a task; without the service the load fails.
+    void PostLoadTask();
     void NotifyResLoadDoneEvent(bool result);
     // After a load ended with nobody holding the resource: the next sweep takes it.
     void SweepWhenUnused() const;

@@ -1,7 +1,6 @@
 #include "services/resources/ResourcesRes.h"
 
 #include "engine/assets/Resources.h"
-#include "services/resources/ResComponent.h"
 
 namespace Vantrel {
 
@@ -19,24 +18,12 @@ std::string ResourcesRes::Name2Path(const std::string& name) {
 bool ResourcesRes::LoadSync() {
     if (!CheckLoadAble() || m_AssetName.empty()) return false;
     m_ResState = ResState::Loading;
-    Engine::AssetPtr asset = Engine::Resources::Load(Name2Path(m_AssetName));
-    if (!asset) {
-        OnResLoadFailed();
-        return false;
-    }
-    m_Asset = std::move(asset);
-    SetState(ResState::Ready);
-    return true;
+    return TakeLoadedAsset(Engine::Resources::Load(Name2Path(m_AssetName)));
 }
 
 void ResourcesRes::LoadAsync() {
     if (!CheckLoadAble() || m_AssetName.empty()) return;
-    m_ResState = ResState::Loading;
-    if (ResComponent::S == nullptr) {
-        OnResLoadFailed();
-        return;
-    }
-    ResComponent::S->PostIEnumeratorTask(SharedAs<ResourcesRes>());
+    PostLoadTask();
 }
 
 Engine::Routine ResourcesRes::StartIEnumeratorTask(std::function<void()> finishCallback) {
@@ -55,12 +42,7 @@ Engine::Routine ResourcesRes::LoadRoutine(std::shared_ptr<ResourcesRes> self, st
     self->m_ResourceRequest = request;
     co_await request;
     self->m_ResourceRequest.reset();
-    if (request->isDone() && request->asset()) {
-        self->m_Asset = request->asset();
-        self->SetState(ResState::Ready);
-    } else {
-        self->OnResLoadFailed();
-    }
+    self->TakeLoadedAsset(request->isDone() ? request->asset() : nullptr);
     self->SweepWhenUnused();
     if (finish) finish();
 }

@@ -1,18 +1,14 @@
 #include "AnswerFixture.h"
 
 #include "core/entity/Scene.h"
-#include "core/id/IdGenerator.h"
-#include "core/system/AssemblySystem.h"
-#include "core/system/CoreTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/assets/PrefabAssets.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "services/audio/AudioMgr.h"
 #include "services/audio/SpineMgr.h"
-#include "services/file/FileMgr.h"
-#include "services/resources/ResComponent.h"
 #include "services/ui/PrefabComponentAttribute.h"
+#include "stage/data/PackagedApp.h"
+#include "stage/data/TableSetup.h"
 #include "stage/flow/MainGamingData.h"
 #include "stage/panels/StagePanelTypes.h"
 #include "stage/runtime/StageSprites.h"
@@ -27,10 +23,6 @@ const Vantrel::GEID kWatched[] = {Vantrel::GEID::HideClueBtn, Vantrel::GEID::Sho
                                   Vantrel::GEID::AddClue, Vantrel::GEID::RemoveClue,
                                   Vantrel::GEID::CurStageAllCollect};
 
-std::filesystem::path PackageDir() {
-    return std::filesystem::path(QUORVANE_BINARY_DIR) / "package";
-}
-
 } // namespace
 
 std::shared_ptr<StageData> FakeStage::CurStageData() const {
@@ -39,23 +31,11 @@ std::shared_ptr<StageData> FakeStage::CurStageData() const {
 }
 
 void AnswerFixture::SetUp() {
-    ASSERT_TRUE(std::filesystem::exists(PackageDir() / "Quorvane.pkg")) << "build the content target first";
+    ASSERT_TRUE(std::filesystem::exists(StageDataTest::PackageDir() / "Quorvane.pkg"))
+        << "build the content target first";
     console.emplace();
-    Engine::AppOptions options;
-    options.packageDir = PackageDir().string();
-    options.dataPath = PackageDir().string();
-    app = std::make_unique<TestSupport::HeadlessApp>(options);
-    Vantrel::FileMgr::S().Dispose();
-    Vantrel::TypeList list("AnswerTests");
-    Vantrel::RegisterCoreTypes(list);
-    list.Add<Vantrel::ResComponent>();
-    list.Add<Vantrel::ResAwakeSystem>();
-    list.Add<Vantrel::ResUpdateSystem>();
-    list.Add<Vantrel::ResDestroySystem>();
-    Vantrel::AssemblySystem::S().Add(list);
-    scene = Vantrel::Scene::Create(Vantrel::IdGenerator::Instance().GenerateInstanceId(), 0,
-                                   Vantrel::SceneType::Process, "Process", nullptr);
-    scene->AddComponent<Vantrel::ResComponent>();
+    app = StageDataTest::MakePackageApp();
+    scene = StageDataTest::MakeResScene("AnswerTests");
 
     Vantrel::TypeList stageTypes;
     RegisterStagePanelTypes(stageTypes);
@@ -70,11 +50,7 @@ void AnswerFixture::SetUp() {
         atlas->Add(std::make_shared<Engine::Sprite>(texture, Engine::Rect{0, 0, 40, 30}, name));
     StageSprites::CurSA = atlas.get();
 
-    save = std::make_shared<PlayerData>();
-    save->InitWithEmptyData();
-    recorder = std::make_shared<Vantrel::DataDirtyRecorder>();
-    save->SetRecorder(recorder);
-    PlayerData::S = save.get();
+    save = StageDataTest::PublishFreshSave(recorder);
     IGamingScenes::S = &stage;
     IGamingStage::S = &stage;
     PublishClues({});
@@ -85,17 +61,12 @@ void AnswerFixture::SetUp() {
     row->Type = "FindHide";
     GameMgr::S().gamingData->tdStage = row;
 
-    for (Vantrel::GEID key : kWatched)
-        m_Tokens.push_back(
-            Vantrel::EventSystem::S().Register(key, [this](int k, const Vantrel::EventParams&) {
-                events.push_back(static_cast<Vantrel::GEID>(k));
-            }));
+    m_Tokens = StageDataTest::RecordEvents(kWatched, events);
     root = Engine::GameObject::CreateUI("Root");
 }
 
 void AnswerFixture::TearDown() {
-    for (size_t i = 0; i < m_Tokens.size(); ++i)
-        Vantrel::EventSystem::S().UnRegister(kWatched[i], m_Tokens[i]);
+    StageDataTest::StopRecording(kWatched, m_Tokens);
     if (root) Engine::Destroy(root);
     app->Step(2);
     IGamingScenes::S = nullptr;
@@ -104,13 +75,7 @@ void AnswerFixture::TearDown() {
     GameMgr::S().GameState(GameState::Null);
     PlayerData::S = nullptr;
     StageSprites::CurSA = nullptr;
-    Vantrel::AudioMgr::S().Dispose();
-    app->Step();
-    scene->Dispose();
-    scene.reset();
-    Vantrel::FileMgr::S().Dispose();
-    app.reset();
-    console.reset();
+    StageDataTest::ClosePackageApp(app, scene, console);
 }
 
 std::shared_ptr<StageData> AnswerFixture::AddScene(const std::string& name, std::vector<std::string> answers,
@@ -124,19 +89,13 @@ std::shared_ptr<StageData> AnswerFixture::AddScene(const std::string& name, std:
 }
 
 void AnswerFixture::PublishClues(const std::vector<Clue>& clues) {
-    auto table = std::make_shared<ClueTable>();
-    int id = 0;
-    for (const Clue& clue : clues) {
-        auto row = std::make_shared<TDClue>();
-        row->Id = ++id;
-        row->Chapter = kChapter;
-        row->StageID = kStage;
-        row->Scene = clue.scene;
-        row->Key = clue.key;
-        row->BottomQuestion = clue.bottomQuestion;
-        table->list.push_back(row);
-    }
-    table->EndInit();
+    StageDataTest::PublishRows<ClueTable>(clues, [](TDClue& row, const Clue& clue) {
+        row.Chapter = kChapter;
+        row.StageID = kStage;
+        row.Scene = clue.scene;
+        row.Key = clue.key;
+        row.BottomQuestion = clue.bottomQuestion;
+    });
 }
 
 AnswerGroup* AnswerFixture::MakeBar() {

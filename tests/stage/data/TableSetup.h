@@ -1,7 +1,8 @@
 #pragma once
-// Publishes small configuration tables for the save model's tests.
+// Publishes small configuration tables for the stage tests.
 #include "services/config/tables/AchievementTable.h"
 #include "services/config/tables/ConstTable.h"
+#include "services/config/tables/LanguageTable.h"
 #include "services/config/tables/ShopTable.h"
 #include "services/config/tables/StageTable.h"
 
@@ -12,6 +13,19 @@
 
 namespace StageDataTest {
 
+// Publishes a table of one row per entry, ids counted from 1, each row then filled from its entry.
+template <class Table, class Entries, class Fill> void PublishRows(const Entries& entries, Fill fill) {
+    auto table = std::make_shared<Table>();
+    int id = 0;
+    for (const auto& entry : entries) {
+        auto row = std::make_shared<typename Table::Row>();
+        row->Id = ++id;
+        fill(*row, entry);
+        table->list.push_back(row);
+    }
+    table->EndInit();
+}
+
 struct Constants {
     int InitHP = 5;
     int CommonMaxHP = 5;
@@ -20,7 +34,6 @@ struct Constants {
 };
 
 inline void Publish(const Constants& c) {
-    auto table = std::make_shared<ConstTable>();
     const std::pair<const char*, int> values[] = {{"OutLineRevertMaxHP", c.OutLineRevertMaxHP},
                                                   {"CommonMaxHP", c.CommonMaxHP},
                                                   {"ConsumeHP", 1},
@@ -29,55 +42,40 @@ inline void Publish(const Constants& c) {
                                                   {"InitHP", c.InitHP},
                                                   {"ADGainHP", 1},
                                                   {"Version", c.Version}};
-    int id = 0;
-    for (const auto& [key, value] : values) {
-        auto row = std::make_shared<TDConst>();
-        row->Id = ++id;
-        row->Key = key;
-        row->Value = std::to_string(value);
-        table->list.push_back(row);
-    }
-    table->EndInit();
+    PublishRows<ConstTable>(values, [](TDConst& row, const std::pair<const char*, int>& value) {
+        row.Key = value.first;
+        row.Value = std::to_string(value.second);
+    });
+}
+
+// (key, text) rows of the language table.
+inline void PublishLanguage(const std::vector<std::pair<std::string, std::string>>& texts) {
+    PublishRows<LanguageTable>(texts, [](TDLanguage& row, const std::pair<std::string, std::string>& text) {
+        row.Key = text.first;
+        row.Value = text.second;
+    });
 }
 
 // (chapter, stage) rows of the stage table.
 inline void PublishStages(const std::vector<std::pair<int, int>>& stages) {
-    auto table = std::make_shared<StageTable>();
-    int id = 0;
-    for (const auto& [chapter, stage] : stages) {
-        auto row = std::make_shared<TDStage>();
-        row->Id = ++id;
-        row->Chapter = chapter;
-        row->Stage = stage;
-        row->Scene = "Enter";
-        row->RecyclePackage = "";
-        table->list.push_back(row);
-    }
-    table->EndInit();
+    PublishRows<StageTable>(stages, [](TDStage& row, const std::pair<int, int>& stage) {
+        row.Chapter = stage.first;
+        row.Stage = stage.second;
+        row.Scene = "Enter";
+        row.RecyclePackage = "";
+    });
 }
 
 // (Index, Limit) rows of the shop table.
 inline void PublishShop(const std::vector<std::pair<int, int>>& slots) {
-    auto table = std::make_shared<ShopTable>();
-    int id = 0;
-    for (const auto& [index, limit] : slots) {
-        auto row = std::make_shared<TDShop>();
-        row->Id = ++id;
-        row->Index = index;
-        row->Limit = limit;
-        table->list.push_back(row);
-    }
-    table->EndInit();
+    PublishRows<ShopTable>(slots, [](TDShop& row, const std::pair<int, int>& slot) {
+        row.Index = slot.first;
+        row.Limit = slot.second;
+    });
 }
 
 inline void PublishAchievements(const std::vector<int>& ids) {
-    auto table = std::make_shared<AchievementTable>();
-    for (int id : ids) {
-        auto row = std::make_shared<TDAchievement>();
-        row->Id = id;
-        table->list.push_back(row);
-    }
-    table->EndInit();
+    PublishRows<AchievementTable>(ids, [](TDAchievement& row, int id) { row.Id = id; });
 }
 
 } // namespace StageDataTest

@@ -1,27 +1,14 @@
 #pragma once
 // Publishes small language and dialogue tables for the dialogue's tests.
 #include "services/config/tables/DialogueDataTable.h"
-#include "services/config/tables/LanguageTable.h"
+#include "stage/data/TableSetup.h"
 
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace DialogueTest {
 
-inline void PublishLanguage(const std::vector<std::pair<std::string, std::string>>& texts) {
-    auto table = std::make_shared<LanguageTable>();
-    int id = 0;
-    for (const auto& [key, value] : texts) {
-        auto row = std::make_shared<TDLanguage>();
-        row->Id = ++id;
-        row->Key = key;
-        row->Value = value;
-        table->list.push_back(row);
-    }
-    table->EndInit();
-}
+using StageDataTest::PublishLanguage;
 
 // One dialogue row of chapter 1, stage 4, with every list column present.
 struct Row {
@@ -44,33 +31,27 @@ struct Row {
 };
 
 inline void PublishDialogue(const std::vector<Row>& rows) {
-    auto table = std::make_shared<DialogueDataTable>();
-    int id = 0;
-    for (const Row& r : rows) {
-        auto row = std::make_shared<TDDialogueData>();
-        row->Id = ++id;
-        row->StageType = "Main";
-        row->Chapter = 1;
-        row->StageID = 4;
-        row->Group = r.group;
-        row->Index = r.index;
-        row->Name = r.name;
-        row->RoleSprite = r.roleSprite;
-        row->Direction = r.direction;
-        row->Content = r.content;
-        row->Option = r.option;
-        row->Jump = r.jump;
-        row->Symbol = r.symbol;
-        row->Exhibit = r.exhibit;
-        row->Proof = r.proof;
-        row->ExhibitConsume = r.exhibitConsume;
-        row->Tip = r.tip;
-        row->Background = r.background;
-        row->Command = r.command;
-        row->Record = r.record;
-        table->list.push_back(row);
-    }
-    table->EndInit();
+    StageDataTest::PublishRows<DialogueDataTable>(rows, [](TDDialogueData& row, const Row& r) {
+        row.StageType = "Main";
+        row.Chapter = 1;
+        row.StageID = 4;
+        row.Group = r.group;
+        row.Index = r.index;
+        row.Name = r.name;
+        row.RoleSprite = r.roleSprite;
+        row.Direction = r.direction;
+        row.Content = r.content;
+        row.Option = r.option;
+        row.Jump = r.jump;
+        row.Symbol = r.symbol;
+        row.Exhibit = r.exhibit;
+        row.Proof = r.proof;
+        row.ExhibitConsume = r.exhibitConsume;
+        row.Tip = r.tip;
+        row.Background = r.background;
+        row.Command = r.command;
+        row.Record = r.record;
+    });
 }
 
 } // namespace DialogueTest

@@ -10,12 +10,12 @@
 #include "engine/prefab/PrefabTypeRegistry.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "services/config/tables/ClueTable.h"
-#include "services/config/tables/LanguageTable.h"
 #include "services/config/tables/PackageTable.h"
 #include "services/ui/PrefabComponentAttribute.h"
 #include "stage/data/GamingStage.h"
 #include "stage/data/PlayerData.h"
 #include "stage/data/StageData.h"
+#include "stage/data/TableSetup.h"
 #include "stage/flow/StageAnalytics.h"
 #include "stage/panels/StagePanelTypes.h"
 #include "stage/runtime/GameMgr.h"
@@ -129,46 +129,25 @@ protected:
     }
 
     static void PublishClues(const std::vector<ClueRow>& rows) {
-        auto table = std::make_shared<ClueTable>();
-        int id = 0;
-        for (const ClueRow& r : rows) {
-            auto row = std::make_shared<TDClue>();
-            row->Id = ++id;
-            row->Chapter = 1;
-            row->StageID = 2;
-            row->Scene = r.scene;
-            row->Key = r.key;
-            row->BottomQuestion = r.bottomQuestion;
-            table->list.push_back(row);
-        }
-        table->EndInit();
+        StageDataTest::PublishRows<ClueTable>(rows, [](TDClue& row, const ClueRow& r) {
+            row.Chapter = 1;
+            row.StageID = 2;
+            row.Scene = r.scene;
+            row.Key = r.key;
+            row.BottomQuestion = r.bottomQuestion;
+        });
     }
 
     static void PublishItems(const std::vector<ItemRow>& rows) {
-        auto table = std::make_shared<PackageTable>();
-        int id = 0;
-        for (const ItemRow& r : rows) {
-            auto row = std::make_shared<TDPackage>();
-            row->Id = ++id;
-            row->Sprite = r.sprite;
-            row->Details = r.details;
-            row->Picture = r.picture;
-            table->list.push_back(row);
-        }
-        table->EndInit();
+        StageDataTest::PublishRows<PackageTable>(rows, [](TDPackage& row, const ItemRow& r) {
+            row.Sprite = r.sprite;
+            row.Details = r.details;
+            row.Picture = r.picture;
+        });
     }
 
     static void PublishLanguage(const std::vector<std::pair<std::string, std::string>>& rows) {
-        auto table = std::make_shared<LanguageTable>();
-        int id = 0;
-        for (const auto& [key, value] : rows) {
-            auto row = std::make_shared<TDLanguage>();
-            row->Id = ++id;
-            row->Key = key;
-            row->Value = value;
-            table->list.push_back(row);
-        }
-        table->EndInit();
+        StageDataTest::PublishLanguage(rows);
     }
 
     // Builds a layout with the stage panel types under the root; null when it cannot be built.
