@@ -75,7 +75,7 @@ void AnswerFixture::TearDown() {
     GameMgr::S().GameState(GameState::Null);
     PlayerData::S = nullptr;
     StageSprites::CurSA = nullptr;
-    StageDataTest::ClosePackageApp(app, scene, console);
+    StageDataTest::ClosePackageApp(app, scene, &console);
 }
 
 std::shared_ptr<StageData> AnswerFixture::AddScene(const std::string& name, std::vector<std::string> answers,

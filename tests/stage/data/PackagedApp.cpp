@@ -20,7 +20,8 @@ std::unique_ptr<TestSupport::HeadlessApp> MakePackageApp() {
     return std::make_unique<TestSupport::HeadlessApp>(options);
 }
 
-std::shared_ptr<Vantrel::Scene> MakeResScene(const std::string& typeListName) {
+std::shared_ptr<Vantrel::Scene> MakeResScene(const std::string& typeListName,
+                                             const std::function<void(Vantrel::TypeList&)>& extra) {
     Vantrel::FileMgr::S().Dispose();
     Vantrel::TypeList list(typeListName);
     Vantrel::RegisterCoreTypes(list);
@@ -28,6 +29,7 @@ std::shared_ptr<Vantrel::Scene> MakeResScene(const std::string& typeListName) {
     list.Add<Vantrel::ResAwakeSystem>();
     list.Add<Vantrel::ResUpdateSystem>();
     list.Add<Vantrel::ResDestroySystem>();
+    if (extra) extra(list);
     Vantrel::AssemblySystem::S().Add(list);
     auto scene = Vantrel::Scene::Create(Vantrel::IdGenerator::Instance().GenerateInstanceId(), 0,
                                         Vantrel::SceneType::Process, "Process", nullptr);
@@ -61,14 +63,14 @@ void StopRecording(std::span<const Vantrel::GEID> keys, const std::vector<Vantre
 }
 
 void ClosePackageApp(std::unique_ptr<TestSupport::HeadlessApp>& app, std::shared_ptr<Vantrel::Scene>& scene,
-                     std::optional<TestSupport::ConsoleCapture>& console) {
+                     std::optional<TestSupport::ConsoleCapture>* console) {
     Vantrel::AudioMgr::S().Dispose();
     app->Step();
     scene->Dispose();
     scene.reset();
     Vantrel::FileMgr::S().Dispose();
     app.reset();
-    console.reset();
+    if (console) console->reset();
 }
 
 } // namespace StageDataTest

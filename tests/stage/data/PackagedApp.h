@@ -9,6 +9,7 @@
 #include "support/HeadlessApp.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -23,9 +24,10 @@ std::filesystem::path PackageDir();
 // A headless app whose assets and data are read from the built package.
 std::unique_ptr<TestSupport::HeadlessApp> MakePackageApp();
 
-// Restarts the file service, registers the core types and the resource systems under the type list's name,
-// and creates the process scene holding the resource component.
-std::shared_ptr<Vantrel::Scene> MakeResScene(const std::string& typeListName);
+// Restarts the file service, registers the core types and the resource systems (and what `extra` adds) under
+// the type list's name, and creates the process scene holding the resource component.
+std::shared_ptr<Vantrel::Scene> MakeResScene(const std::string& typeListName,
+                                             const std::function<void(Vantrel::TypeList&)>& extra = {});
 
 // An empty save recording into a fresh recorder, published as PlayerData::S.
 std::shared_ptr<PlayerData> PublishFreshSave(std::shared_ptr<Vantrel::DataDirtyRecorder>& recorder);
@@ -36,8 +38,8 @@ std::vector<Vantrel::ListenerToken> RecordEvents(std::span<const Vantrel::GEID> 
 void StopRecording(std::span<const Vantrel::GEID> keys, const std::vector<Vantrel::ListenerToken>& tokens);
 
 // Disposes the audio, steps a frame, disposes the process scene and the file service, then closes the app and
-// the console capture.
+// the console capture (when given).
 void ClosePackageApp(std::unique_ptr<TestSupport::HeadlessApp>& app, std::shared_ptr<Vantrel::Scene>& scene,
-                     std::optional<TestSupport::ConsoleCapture>& console);
+                     std::optional<TestSupport::ConsoleCapture>* console = nullptr);
 
 } // namespace StageDataTest

@@ -60,7 +60,7 @@ void FlowFixture::TearDown() {
     SystemMgr::S().Dispose();
     Vantrel::UIMgr::S().Dispose();
     PlayerData::S = nullptr;
-    StageDataTest::ClosePackageApp(app, scene, console);
+    StageDataTest::ClosePackageApp(app, scene, &console);
 }
 
 void FlowFixture::PublishStages(const std::vector<StageRow>& rows) {

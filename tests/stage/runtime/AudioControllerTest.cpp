@@ -14,6 +14,7 @@
 #include "services/file/FileMgr.h"
 #include "services/hotfix/HotFixTypes.h"
 #include "services/resources/ResComponent.h"
+#include "stage/data/PackagedApp.h"
 #include "stage/data/StageData.h"
 #include "stage/panels/SceneGroup.h"
 #include "stage/runtime/BaseController.h"
@@ -83,18 +84,7 @@ protected:
                 .write(wav.data(), static_cast<std::streamsize>(wav.size()));
         }
         app = std::make_unique<TestSupport::HeadlessApp>(PackageOptions(data));
-        Vantrel::FileMgr::S().Dispose();
-        Vantrel::TypeList list("AudioControllerTests");
-        Vantrel::RegisterCoreTypes(list);
-        list.Add<Vantrel::ResComponent>();
-        list.Add<Vantrel::ResAwakeSystem>();
-        list.Add<Vantrel::ResUpdateSystem>();
-        list.Add<Vantrel::ResDestroySystem>();
-        Vantrel::RegisterHotFixTypes(list);
-        Vantrel::AssemblySystem::S().Add(list);
-        scene = Vantrel::Scene::Create(Vantrel::IdGenerator::Instance().GenerateInstanceId(), 0,
-                                       Vantrel::SceneType::Process, "Process", nullptr);
-        scene->AddComponent<Vantrel::ResComponent>();
+        scene = StageDataTest::MakeResScene("AudioControllerTests", Vantrel::RegisterHotFixTypes);
 
         root = Engine::GameObject::CreateUI("Root");
         auto* templ = Engine::GameObject::CreateUI("GamingGo");
@@ -105,12 +95,7 @@ protected:
     }
     void TearDown() override {
         if (group) group->Reset();
-        Vantrel::AudioMgr::S().Dispose();
-        app->Step();
-        scene->Dispose();
-        scene.reset();
-        Vantrel::FileMgr::S().Dispose();
-        app.reset();
+        StageDataTest::ClosePackageApp(app, scene);
     }
 
     AudioData& Sound(int state, const std::string& name, AudioType type = AudioType::Play) {
