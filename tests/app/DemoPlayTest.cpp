@@ -394,18 +394,42 @@ TEST_F(DemoPlayTest, TheManorFromItsSave) {
 // Stage 1-3: the attic panned and pinched, every hidden item tapped, which unlatches the trunk; a tap takes
 // the player into it (touches held while the lid opens), the casket moved aside for good, three more finds,
 // the way back that opens the hatch, and the hatch that ends the stage.
-TEST_F(DemoPlayTest, TheAtticFromItsSave) {
+// Played with two fingers (the attic pinched smaller, then panned) and with the mouse alone (the attic
+// dragged to bring each item into view).
+class AtticPlayTest : public DemoPlayTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // Drags the scene (from an empty spot) until the object lies well inside the screen.
+    void Reveal(const std::string& scene, int id) {
+        const float w = static_cast<float>(app->app().screenWidth());
+        const float h = static_cast<float>(app->app().screenHeight());
+        for (int i = 0; i < 6; ++i) {
+            const Engine::GameObject* go = player->FindObject(id, player->FindWidget("Scene_" + scene));
+            if (!go) return;
+            const Engine::Vec2 at = TestSupport::StagePlayer::ScreenCentre(*go);
+            if (at.x > w * 0.15f && at.x < w * 0.85f && at.y > h * 0.25f && at.y < h * 0.8f) return;
+            const Engine::Vec2 goal{w * 0.5f, h * 0.5f};
+            const Engine::Vec2 from{w * 0.5f, h * 0.62f};
+            player->DragAt(from, from + (goal - at), 10);
+        }
+    }
+};
+
+TEST_P(AtticPlayTest, TheAtticFromItsSave) {
+    const bool fingers = GetParam();
     SaveAt(3);
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(3));
     player->Wait(30);
     const Engine::Vec2 centre{app->app().screenWidth() * 0.5f, app->app().screenHeight() * 0.5f};
-    player->PinchAt(centre, 60.0f, 40.0f);
-    player->DragAt(centre, centre + Engine::Vec2{20.0f, 20.0f});
+    if (fingers) {
+        player->PinchAt(centre, 60.0f, 40.0f);
+        player->DragAt(centre, centre + Engine::Vec2{20.0f, 20.0f});
+    }
     EXPECT_TRUE(Tap(7, 30));
     EXPECT_EQ(State("Enter", 7), 0) << "the trunk takes no touch while latched";
     const auto findAll = [&](const std::string& scene, std::initializer_list<int> ids) {
         for (int id : ids) {
+            if (!fingers) Reveal(scene, id);
             EXPECT_TRUE(Tap(id, 30)) << id;
             EXPECT_EQ(State(scene, id), -1) << id;
             EXPECT_EQ(player->FindObject(id, player->FindWidget("Scene_" + scene)), nullptr)
@@ -415,6 +439,7 @@ TEST_F(DemoPlayTest, TheAtticFromItsSave) {
     findAll("Enter", {10, 11, 12, 13, 14, 15});
     ASSERT_TRUE(app->StepUntil([&] { return State("Enter", 7) == 1; }, 600)) << "the finds unlatch the trunk";
     player->Wait(30);
+    if (!fingers) Reveal("Enter", 7);
     EXPECT_TRUE(Tap(7, 0));
     EXPECT_TRUE(SystemMgr::S().LockOperate) << "the lid opening holds every touch";
     ASSERT_TRUE(WaitForStage(3, "Trunk"));
@@ -433,6 +458,7 @@ TEST_F(DemoPlayTest, TheAtticFromItsSave) {
     EXPECT_TRUE(Tap(20, 30));
     ASSERT_TRUE(WaitForStage(3, "Enter")) << "back in the attic";
     EXPECT_EQ(State("Enter", 20), 1) << "the hatch stands open";
+    if (!fingers) Reveal("Enter", 20);
     EXPECT_TRUE(Tap(20, 30));
     ASSERT_TRUE(WaitForStage(4)) << "the hatch ends the stage";
     Background();
@@ -440,6 +466,9 @@ TEST_F(DemoPlayTest, TheAtticFromItsSave) {
     EXPECT_EQ(Newest(save), std::make_pair(1, 4));
     EXPECT_EQ(InProgress(save), std::make_pair(4, std::string("Enter")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Input, AtticPlayTest, ::testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Fingers" : "Mouse"); });
 
 // Stage 1-4, the end of the chapter: the talk with the gardener in the cellar, the letter chosen from the
 // inventory as proof, the garden, the crank found and presented to the well, the medal that ends the chapter
