@@ -609,6 +609,20 @@ TEST_F(GalleryTest, Pictures) {
     ASSERT_TRUE(WaitForStage(2, "Study"));
     player->Wait(90);
     Shot("10_stage1-2_study.png");
+    // The key found and the desk noted: the clue book and the inventory have something to show.
+    Tap(3, 120);
+    player->Wait(300);
+    Tap(4, 30);
+    EXPECT_TRUE(player->TapWidget("ClueBtn"));
+    player->Wait(90);
+    Shot("05_clue_book.png");
+    EXPECT_TRUE(player->TapWidget("CluePanel/Book/CloseBtn"));
+    player->Wait(60);
+    EXPECT_TRUE(player->TapWidget("PackageBtn"));
+    player->Wait(90);
+    Shot("06_inventory.png");
+    EXPECT_TRUE(player->TapWidget("PackagePanel/BackBtn"));
+    player->Wait(60);
 
     Close();
     EditSave([](nlohmann::json& save) {
@@ -665,26 +679,13 @@ TEST_F(GalleryTest, Pictures) {
     Shot("17_chapter_end.png");
 }
 
-struct PanelShot {
-    const char* button;
-    const char* file;
-};
-
-class GalleryPanelTest : public GalleryTest, public ::testing::WithParamInterface<PanelShot> {};
-
-// A panel opened by its button over the porch, where no scene object lies under the buttons; one launch
-// each, since a restart within one process does not show a stage's art again.
-TEST_P(GalleryPanelTest, Pictures) {
+// The settings panel opened over the porch; a launch of its own, since a restart within one process does not
+// show a stage's art again.
+TEST_F(GalleryTest, SettingsPanel) {
     EnterPorch();
-    EXPECT_TRUE(player->TapWidget(GetParam().button));
+    EXPECT_TRUE(player->TapWidget("SettingBtn"));
     player->Wait(60);
-    Shot(GetParam().file);
+    Shot("07_settings.png");
 }
-
-INSTANTIATE_TEST_SUITE_P(Panels, GalleryPanelTest,
-                         ::testing::Values(PanelShot{"ClueBtn", "05_clue_book.png"},
-                                           PanelShot{"PackageBtn", "06_inventory.png"},
-                                           PanelShot{"SettingBtn", "07_settings.png"}),
-                         [](const auto& info) { return std::string(info.param.button); });
 
 } // namespace
