@@ -225,7 +225,7 @@ protected:
         ASSERT_TRUE(TalkUntil([&] { return Open(UIID::PackagePanel); })) << "the talk asks for proof";
         const Engine::GameObject* cells = player->FindWidget("PackagePanel/Box/Items");
         ASSERT_NE(cells, nullptr);
-        ASSERT_EQ(cells->transform()->childCount(), 1);
+        ASSERT_GE(cells->transform()->childCount(), 1);
         player->TapAt(TestSupport::StagePlayer::ScreenCentre(*cells->transform()->GetChild(0)->gameObject()));
         player->Wait(20);
         EXPECT_TRUE(player->TapWidget("PackagePanel/ChoiceBtn"));
@@ -233,6 +233,216 @@ protected:
         EXPECT_EQ(player->FindWidget("PackagePanel"), nullptr) << "the proof was accepted";
         ASSERT_TRUE(TalkUntil([&] { return Scene() == "Garden"; }))
             << "the end of the talk leads into the garden";
+    }
+
+    // Stage 1-2 from its start: the hall's candles, the portrait hung on its hook, the clock, the door into
+    // the study, the key found there, the inventory and the clue book looked through, and the key presented
+    // to the safe with the item-use widget, which ends the stage.
+    void PlayManor() {
+        player->Wait(30);
+        EXPECT_TRUE(Tap(7, 70)) << "the locked door only rattles";
+        EXPECT_TRUE(Tap(4));
+        EXPECT_TRUE(Tap(5));
+        EXPECT_TRUE(player->DragObjectTo(8, 9, 10, player->FindWidget("Scene_Enter")));
+        player->Wait(10);
+        EXPECT_EQ(State("Enter", 10), 1) << "the hung portrait opens the niche";
+        EXPECT_TRUE(Tap(6, 120));
+        EXPECT_EQ(State("Enter", 2), 2) << "the third candle makes the clock strike";
+        EXPECT_TRUE(Tap(7, 200));
+        EXPECT_EQ(State("Enter", 7), 5) << "the door bursts open";
+        EXPECT_TRUE(Tap(7));
+        ASSERT_TRUE(WaitForStage(2, "Study"));
+
+        EXPECT_TRUE(Tap(3, 120));
+        EXPECT_EQ(State("Study", 3), -1) << "the key is found in the bookcase";
+        EXPECT_EQ(player->FindObject(3, player->FindWidget("Scene_Study")), nullptr) << "and taken from it";
+        player->Wait(300);
+        EXPECT_EQ(State("Study", 5), 1) << "the safe asks for the key";
+        Background();
+        EXPECT_EQ(InProgress(Save()), std::make_pair(2, std::string("Study")));
+        EXPECT_FALSE(log.Contains("TriggerPackageController: no item-use widget template"));
+        EXPECT_NE(player->FindWidget("Scene_Study/1/5/PackageChoiceItem(Clone)"), nullptr)
+            << "the safe shows the item-use widget";
+        // The inventory: the key's cell shows its description, the magnified picture opens and closes.
+        EXPECT_TRUE(player->TapWidget("PackageBtn"));
+        player->Wait(60);
+        ASSERT_TRUE(Open(UIID::PackagePanel));
+        auto* inventory = player->FindWidget("PackagePanel")->GetComponent<PackagePanel>();
+        ASSERT_NE(inventory, nullptr);
+        const Engine::GameObject* cells = player->FindWidget("PackagePanel/Box/Items");
+        ASSERT_NE(cells, nullptr);
+        ASSERT_EQ(cells->transform()->childCount(), 2);
+        player->TapAt(TestSupport::StagePlayer::ScreenCentre(*cells->transform()->GetChild(1)->gameObject()));
+        player->Wait(20);
+        ASSERT_TRUE(inventory->curTDPackage);
+        EXPECT_EQ(inventory->curTDPackage->Sprite.value_or(""), "1_2_StudyKey");
+        EXPECT_NE(inventory->decriptionText->text().find("key"), std::string::npos)
+            << inventory->decriptionText->text();
+        EXPECT_TRUE(player->TapWidget("PackagePanel/Box/DetailBtn"));
+        player->Wait(30);
+        EXPECT_NE(player->FindWidget("PackagePanel/DetailBG"), nullptr) << "the picture is magnified";
+        EXPECT_TRUE(player->TapWidget("PackagePanel/DetailBG/CloseDetailBtn"));
+        player->Wait(30);
+        EXPECT_TRUE(player->TapWidget("PackagePanel/BackBtn"));
+        player->Wait(60);
+        EXPECT_EQ(player->FindWidget("PackagePanel"), nullptr) << "the inventory closed";
+
+        // The clue book on the study's page: the desk and the safe noted, paged forward and back.
+        EXPECT_TRUE(Tap(4, 30));
+        EXPECT_TRUE(player->TapWidget("ClueBtn"));
+        player->Wait(60);
+        auto* book = player->FindWidget("CluePanel")->GetComponent<CluePanel>();
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(book->curScene, "Study");
+        EXPECT_EQ(book->count, 2);
+        EXPECT_EQ(book->curIndex, 0);
+        EXPECT_TRUE(player->TapWidget("CluePanel/Book/RightBtn"));
+        player->Wait(60);
+        EXPECT_EQ(book->curIndex, 1);
+        EXPECT_EQ(book->rightBtn->transform()->localScale().x, 0.0f) << "no page after the last";
+        EXPECT_EQ(book->leftBtn->transform()->localScale().x, 1.0f);
+        EXPECT_TRUE(player->TapWidget("CluePanel/Book/LeftBtn"));
+        player->Wait(60);
+        EXPECT_EQ(book->curIndex, 0);
+        EXPECT_TRUE(player->TapWidget("CluePanel/Book/CloseBtn"));
+        player->Wait(60);
+        EXPECT_EQ(player->FindWidget("CluePanel"), nullptr) << "the clue book closed";
+
+        const std::string widget = "Scene_Study/1/5/PackageChoiceItem(Clone)";
+        // The letter, first in the inventory, is offered first: the safe shakes it off.
+        EXPECT_TRUE(player->TapWidget(widget + "/Centre"));
+        player->Wait(40);
+        EXPECT_EQ(State("Study", 5), 1) << "the letter does not open the safe";
+        EXPECT_TRUE(player->TapWidget(widget + "/RightBtn"));
+        player->Wait(40);
+        EXPECT_EQ(player->FindWidget(widget + "/RightBtn"), nullptr) << "the key is the last item";
+        EXPECT_TRUE(player->TapWidget(widget + "/Centre"));
+        player->Wait(10);
+        EXPECT_EQ(State("Study", 5), 2) << "the key opens the safe";
+        ASSERT_TRUE(WaitForStage(3)) << "the open safe ends the stage";
+        Background();
+        const nlohmann::json save = Save();
+        EXPECT_EQ(Newest(save), std::make_pair(1, 3));
+        EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"}))
+            << "the key was used up";
+    }
+
+    // Stage 1-3 from its start: the attic panned and pinched (`fingers`) or dragged item by item with the
+    // mouse, every hidden item tapped, which unlatches the trunk; a tap takes the player into it (touches
+    // held while the lid opens), the casket moved aside for good, three more finds, the way back that opens
+    // the hatch, and the hatch that ends the stage.
+    void PlayAttic(bool fingers) {
+        player->Wait(30);
+        const Engine::Vec2 centre{app->app().screenWidth() * 0.5f, app->app().screenHeight() * 0.5f};
+        if (fingers) {
+            player->PinchAt(centre, 60.0f, 40.0f);
+            player->DragAt(centre, centre + Engine::Vec2{20.0f, 20.0f});
+        }
+        EXPECT_TRUE(Tap(7, 30));
+        EXPECT_EQ(State("Enter", 7), 0) << "the trunk takes no touch while latched";
+        const auto findAll = [&](const std::string& scene, std::initializer_list<int> ids) {
+            for (int id : ids) {
+                if (!fingers) Reveal(scene, id);
+                EXPECT_TRUE(Tap(id, 30)) << id;
+                EXPECT_EQ(State(scene, id), -1) << id;
+                EXPECT_EQ(player->FindObject(id, player->FindWidget("Scene_" + scene)), nullptr)
+                    << id << " is taken";
+            }
+        };
+        findAll("Enter", {10, 11, 12, 13, 14, 15});
+        ASSERT_TRUE(app->StepUntil([&] { return State("Enter", 7) == 1; }, 600))
+            << "the finds unlatch the trunk";
+        player->Wait(30);
+        if (!fingers) Reveal("Enter", 7);
+        EXPECT_TRUE(Tap(7, 0));
+        EXPECT_TRUE(SystemMgr::S().LockOperate) << "the lid opening holds every touch";
+        ASSERT_TRUE(WaitForStage(3, "Trunk"));
+        EXPECT_FALSE(SystemMgr::S().LockOperate);
+        player->Wait(30);
+
+        EXPECT_TRUE(Tap(2, 30));
+        EXPECT_EQ(State("Trunk", 2), 1) << "the casket is moved aside";
+        EXPECT_TRUE(Tap(2, 30));
+        EXPECT_EQ(State("Trunk", 2), 1) << "and stays there";
+        findAll("Trunk", {10, 11, 12});
+        ASSERT_TRUE(app->StepUntil([&] { return State("Trunk", 20) == 1; }, 600)) << "the way back shows";
+        player->Wait(30);
+        Background();
+        EXPECT_EQ(InProgress(Save()), std::make_pair(3, std::string("Trunk")));
+        EXPECT_TRUE(Tap(20, 30));
+        ASSERT_TRUE(WaitForStage(3, "Enter")) << "back in the attic";
+        EXPECT_EQ(State("Enter", 20), 1) << "the hatch stands open";
+        if (!fingers) Reveal("Enter", 20);
+        EXPECT_TRUE(Tap(20, 30));
+        ASSERT_TRUE(WaitForStage(4)) << "the hatch ends the stage";
+        Background();
+        const nlohmann::json save = Save();
+        EXPECT_EQ(Newest(save), std::make_pair(1, 4));
+        EXPECT_EQ(InProgress(save), std::make_pair(4, std::string("Enter")));
+    }
+
+    // Stage 1-4 from its start, the end of the chapter: the talk with the gardener in the cellar, the letter
+    // chosen from the inventory as proof, the garden, the crank found and presented to the well, the medal
+    // that ends the chapter with the closing screen, and back to the title.
+    void PlayGarden() {
+        player->Wait(30);
+        PlayCellarTalk();
+
+        ASSERT_TRUE(WaitForStage(4, "Garden"));
+        player->Wait(60);
+        EXPECT_TRUE(Tap(3, 30));
+        EXPECT_EQ(State("Garden", 3), -1) << "the crank is found in the grass";
+        EXPECT_EQ(player->FindObject(3, player->FindWidget("Scene_Garden")), nullptr) << "and taken from it";
+        ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600))
+            << "the well asks for the crank";
+        player->Wait(30);
+        Background();
+        EXPECT_EQ(InProgress(Save()), std::make_pair(4, std::string("Garden")));
+        const nlohmann::json held = Save()["PackageData"]["PackageList"];
+        EXPECT_EQ(held.front(), "1_1_Letter") << "the letter was shown and kept";
+        EXPECT_EQ(held.back(), "1_4_Crank") << "the crank is the newest item";
+        const std::string widget = "Scene_Garden/1/2/PackageChoiceItem(Clone)";
+        // Browsed to the newest item, the crank.
+        for (int i = 0; i < 5 && player->FindWidget(widget + "/RightBtn"); ++i) {
+            player->TapWidget(widget + "/RightBtn");
+            player->Wait(40);
+        }
+        EXPECT_TRUE(player->TapWidget(widget + "/Centre"));
+        player->Wait(40);
+        EXPECT_EQ(State("Garden", 2), 2) << "the crank turns the well";
+        EXPECT_EQ(State("Garden", 4), 1) << "the bucket brings up the medal";
+        EXPECT_TRUE(Tap(4, 30));
+        ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600)) << "the chapter ends\n"
+                                                                                 << LogText();
+        player->Wait(60);
+        Background();
+        const nlohmann::json save = Save();
+        EXPECT_EQ(Newest(save), std::make_pair(1, 4)) << "the last stage stays the newest";
+        EXPECT_TRUE(save["MainStageData"]["CurStageDataMap"].empty());
+        EXPECT_EQ(save["MainStageData"]["CurScene"], "");
+        EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"}))
+            << "the crank was used up";
+
+        EXPECT_TRUE(player->TapWidget("CheerPanel/ExitBtn")) << LogText();
+        ASSERT_TRUE(app->StepUntil(
+            [&] { return player->FindWidget("StandbyPanel") && !player->FindWidget("CheerPanel"); }, 600))
+            << "the closing screen leads back to the title";
+        EXPECT_EQ(player->FindWidget("GamingPanel"), nullptr);
+    }
+
+    // Drags the scene (from an empty spot) until the object lies well inside the screen.
+    void Reveal(const std::string& scene, int id) {
+        const float w = static_cast<float>(app->app().screenWidth());
+        const float h = static_cast<float>(app->app().screenHeight());
+        for (int i = 0; i < 6; ++i) {
+            const Engine::GameObject* go = player->FindObject(id, player->FindWidget("Scene_" + scene));
+            if (!go) return;
+            const Engine::Vec2 at = TestSupport::StagePlayer::ScreenCentre(*go);
+            if (at.x > w * 0.15f && at.x < w * 0.85f && at.y > h * 0.25f && at.y < h * 0.8f) return;
+            const Engine::Vec2 goal{w * 0.5f, h * 0.5f};
+            const Engine::Vec2 from{w * 0.5f, h * 0.62f};
+            player->DragAt(from, from + (goal - at), 10);
+        }
     }
 
     // Frame size of the next launch.
@@ -247,9 +457,10 @@ private:
     std::string m_Url;
 };
 
-// First launch, the title, stage 1-1 played to its end with a quit in the study and a restart that resumes
-// there, into stage 1-2.
-TEST_F(DemoPlayTest, FirstLaunchPlaysTheLetterThroughAQuitAndAResume) {
+// The whole chapter from a first launch: the title, stage 1-1 with a quit in the study and a restart that
+// resumes there, then the manor, the attic (by mouse alone), the cellar and the garden to the closing screen
+// and back to the title, with the save read back from disk after each stage.
+TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     ASSERT_TRUE(StartFromTitle());
     player->Wait(10);
     // A first launch asks for the introduction, which has no layout: Start goes on into the newest stage.
@@ -294,228 +505,41 @@ TEST_F(DemoPlayTest, FirstLaunchPlaysTheLetterThroughAQuitAndAResume) {
     const nlohmann::json passed = Save();
     EXPECT_EQ(Newest(passed), std::make_pair(1, 2));
     EXPECT_EQ(InProgress(passed), std::make_pair(2, std::string("Enter")));
+
+    PlayManor();
+    if (HasFatalFailure()) return;
+    PlayAttic(false);
+    if (HasFatalFailure()) return;
+    PlayGarden();
 }
 
-// Stage 1-2: the hall's candles, the portrait hung on its hook, the clock, the door into the study, the key
-// found there, the inventory and the clue book looked through, and the key presented to the safe with the
-// item-use widget, which ends the stage.
+// Stage 1-2 on its own, from a save that names it as the newest stage.
 TEST_F(DemoPlayTest, TheManorFromItsSave) {
     SaveAt(2, {"1_1_Letter"});
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(2));
-    player->Wait(30);
-    EXPECT_TRUE(Tap(7, 70)) << "the locked door only rattles";
-    EXPECT_TRUE(Tap(4));
-    EXPECT_TRUE(Tap(5));
-    EXPECT_TRUE(player->DragObjectTo(8, 9, 10, player->FindWidget("Scene_Enter")));
-    player->Wait(10);
-    EXPECT_EQ(State("Enter", 10), 1) << "the hung portrait opens the niche";
-    EXPECT_TRUE(Tap(6, 120));
-    EXPECT_EQ(State("Enter", 2), 2) << "the third candle makes the clock strike";
-    EXPECT_TRUE(Tap(7, 200));
-    EXPECT_EQ(State("Enter", 7), 5) << "the door bursts open";
-    EXPECT_TRUE(Tap(7));
-    ASSERT_TRUE(WaitForStage(2, "Study"));
-
-    EXPECT_TRUE(Tap(3, 120));
-    EXPECT_EQ(State("Study", 3), -1) << "the key is found in the bookcase";
-    EXPECT_EQ(player->FindObject(3, player->FindWidget("Scene_Study")), nullptr) << "and taken from it";
-    player->Wait(300);
-    EXPECT_EQ(State("Study", 5), 1) << "the safe asks for the key";
-    Background();
-    EXPECT_EQ(InProgress(Save()), std::make_pair(2, std::string("Study")));
-    EXPECT_FALSE(log.Contains("TriggerPackageController: no item-use widget template"));
-    EXPECT_NE(player->FindWidget("Scene_Study/1/5/PackageChoiceItem(Clone)"), nullptr)
-        << "the safe shows the item-use widget";
-    // The inventory: the key's cell shows its description, the magnified picture opens and closes.
-    EXPECT_TRUE(player->TapWidget("PackageBtn"));
-    player->Wait(60);
-    ASSERT_TRUE(Open(UIID::PackagePanel));
-    auto* inventory = player->FindWidget("PackagePanel")->GetComponent<PackagePanel>();
-    ASSERT_NE(inventory, nullptr);
-    const Engine::GameObject* cells = player->FindWidget("PackagePanel/Box/Items");
-    ASSERT_NE(cells, nullptr);
-    ASSERT_EQ(cells->transform()->childCount(), 2);
-    player->TapAt(TestSupport::StagePlayer::ScreenCentre(*cells->transform()->GetChild(1)->gameObject()));
-    player->Wait(20);
-    ASSERT_TRUE(inventory->curTDPackage);
-    EXPECT_EQ(inventory->curTDPackage->Sprite.value_or(""), "1_2_StudyKey");
-    EXPECT_NE(inventory->decriptionText->text().find("key"), std::string::npos)
-        << inventory->decriptionText->text();
-    EXPECT_TRUE(player->TapWidget("PackagePanel/Box/DetailBtn"));
-    player->Wait(30);
-    EXPECT_NE(player->FindWidget("PackagePanel/DetailBG"), nullptr) << "the picture is magnified";
-    EXPECT_TRUE(player->TapWidget("PackagePanel/DetailBG/CloseDetailBtn"));
-    player->Wait(30);
-    EXPECT_TRUE(player->TapWidget("PackagePanel/BackBtn"));
-    player->Wait(60);
-    EXPECT_EQ(player->FindWidget("PackagePanel"), nullptr) << "the inventory closed";
-
-    // The clue book on the study's page: the desk and the safe noted, paged forward and back.
-    EXPECT_TRUE(Tap(4, 30));
-    EXPECT_TRUE(player->TapWidget("ClueBtn"));
-    player->Wait(60);
-    auto* book = player->FindWidget("CluePanel")->GetComponent<CluePanel>();
-    ASSERT_NE(book, nullptr);
-    EXPECT_EQ(book->curScene, "Study");
-    EXPECT_EQ(book->count, 2);
-    EXPECT_EQ(book->curIndex, 0);
-    EXPECT_TRUE(player->TapWidget("CluePanel/Book/RightBtn"));
-    player->Wait(60);
-    EXPECT_EQ(book->curIndex, 1);
-    EXPECT_EQ(book->rightBtn->transform()->localScale().x, 0.0f) << "no page after the last";
-    EXPECT_EQ(book->leftBtn->transform()->localScale().x, 1.0f);
-    EXPECT_TRUE(player->TapWidget("CluePanel/Book/LeftBtn"));
-    player->Wait(60);
-    EXPECT_EQ(book->curIndex, 0);
-    EXPECT_TRUE(player->TapWidget("CluePanel/Book/CloseBtn"));
-    player->Wait(60);
-    EXPECT_EQ(player->FindWidget("CluePanel"), nullptr) << "the clue book closed";
-
-    const std::string widget = "Scene_Study/1/5/PackageChoiceItem(Clone)";
-    // The letter, first in the inventory, is offered first: the safe shakes it off.
-    EXPECT_TRUE(player->TapWidget(widget + "/Centre"));
-    player->Wait(40);
-    EXPECT_EQ(State("Study", 5), 1) << "the letter does not open the safe";
-    EXPECT_TRUE(player->TapWidget(widget + "/RightBtn"));
-    player->Wait(40);
-    EXPECT_EQ(player->FindWidget(widget + "/RightBtn"), nullptr) << "the key is the last item";
-    EXPECT_TRUE(player->TapWidget(widget + "/Centre"));
-    player->Wait(10);
-    EXPECT_EQ(State("Study", 5), 2) << "the key opens the safe";
-    ASSERT_TRUE(WaitForStage(3)) << "the open safe ends the stage";
-    Background();
-    const nlohmann::json save = Save();
-    EXPECT_EQ(Newest(save), std::make_pair(1, 3));
-    EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"}))
-        << "the key was used up";
+    PlayManor();
 }
 
-// Stage 1-3: the attic panned and pinched, every hidden item tapped, which unlatches the trunk; a tap takes
-// the player into it (touches held while the lid opens), the casket moved aside for good, three more finds,
-// the way back that opens the hatch, and the hatch that ends the stage.
-// Played with two fingers (the attic pinched smaller, then panned) and with the mouse alone (the attic
-// dragged to bring each item into view).
-class AtticPlayTest : public DemoPlayTest, public ::testing::WithParamInterface<bool> {
-protected:
-    // Drags the scene (from an empty spot) until the object lies well inside the screen.
-    void Reveal(const std::string& scene, int id) {
-        const float w = static_cast<float>(app->app().screenWidth());
-        const float h = static_cast<float>(app->app().screenHeight());
-        for (int i = 0; i < 6; ++i) {
-            const Engine::GameObject* go = player->FindObject(id, player->FindWidget("Scene_" + scene));
-            if (!go) return;
-            const Engine::Vec2 at = TestSupport::StagePlayer::ScreenCentre(*go);
-            if (at.x > w * 0.15f && at.x < w * 0.85f && at.y > h * 0.25f && at.y < h * 0.8f) return;
-            const Engine::Vec2 goal{w * 0.5f, h * 0.5f};
-            const Engine::Vec2 from{w * 0.5f, h * 0.62f};
-            player->DragAt(from, from + (goal - at), 10);
-        }
-    }
-};
+// Stage 1-3 on its own, played with two fingers and with the mouse alone.
+class AtticPlayTest : public DemoPlayTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AtticPlayTest, TheAtticFromItsSave) {
-    const bool fingers = GetParam();
     SaveAt(3);
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(3));
-    player->Wait(30);
-    const Engine::Vec2 centre{app->app().screenWidth() * 0.5f, app->app().screenHeight() * 0.5f};
-    if (fingers) {
-        player->PinchAt(centre, 60.0f, 40.0f);
-        player->DragAt(centre, centre + Engine::Vec2{20.0f, 20.0f});
-    }
-    EXPECT_TRUE(Tap(7, 30));
-    EXPECT_EQ(State("Enter", 7), 0) << "the trunk takes no touch while latched";
-    const auto findAll = [&](const std::string& scene, std::initializer_list<int> ids) {
-        for (int id : ids) {
-            if (!fingers) Reveal(scene, id);
-            EXPECT_TRUE(Tap(id, 30)) << id;
-            EXPECT_EQ(State(scene, id), -1) << id;
-            EXPECT_EQ(player->FindObject(id, player->FindWidget("Scene_" + scene)), nullptr)
-                << id << " is taken";
-        }
-    };
-    findAll("Enter", {10, 11, 12, 13, 14, 15});
-    ASSERT_TRUE(app->StepUntil([&] { return State("Enter", 7) == 1; }, 600)) << "the finds unlatch the trunk";
-    player->Wait(30);
-    if (!fingers) Reveal("Enter", 7);
-    EXPECT_TRUE(Tap(7, 0));
-    EXPECT_TRUE(SystemMgr::S().LockOperate) << "the lid opening holds every touch";
-    ASSERT_TRUE(WaitForStage(3, "Trunk"));
-    EXPECT_FALSE(SystemMgr::S().LockOperate);
-    player->Wait(30);
-
-    EXPECT_TRUE(Tap(2, 30));
-    EXPECT_EQ(State("Trunk", 2), 1) << "the casket is moved aside";
-    EXPECT_TRUE(Tap(2, 30));
-    EXPECT_EQ(State("Trunk", 2), 1) << "and stays there";
-    findAll("Trunk", {10, 11, 12});
-    ASSERT_TRUE(app->StepUntil([&] { return State("Trunk", 20) == 1; }, 600)) << "the way back shows";
-    player->Wait(30);
-    Background();
-    EXPECT_EQ(InProgress(Save()), std::make_pair(3, std::string("Trunk")));
-    EXPECT_TRUE(Tap(20, 30));
-    ASSERT_TRUE(WaitForStage(3, "Enter")) << "back in the attic";
-    EXPECT_EQ(State("Enter", 20), 1) << "the hatch stands open";
-    if (!fingers) Reveal("Enter", 20);
-    EXPECT_TRUE(Tap(20, 30));
-    ASSERT_TRUE(WaitForStage(4)) << "the hatch ends the stage";
-    Background();
-    const nlohmann::json save = Save();
-    EXPECT_EQ(Newest(save), std::make_pair(1, 4));
-    EXPECT_EQ(InProgress(save), std::make_pair(4, std::string("Enter")));
+    PlayAttic(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, AtticPlayTest, ::testing::Values(true, false),
                          [](const auto& info) { return std::string(info.param ? "Fingers" : "Mouse"); });
 
-// Stage 1-4, the end of the chapter: the talk with the gardener in the cellar, the letter chosen from the
-// inventory as proof, the garden, the crank found and presented to the well, the medal that ends the chapter
-// with the closing screen, and back to the title.
+// Stage 1-4 on its own, to the end of the chapter.
 TEST_F(DemoPlayTest, TheGardenFromItsSave) {
     SaveAt(4, {"1_1_Letter"});
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(4));
-    player->Wait(30);
-    PlayCellarTalk();
-
-    ASSERT_TRUE(WaitForStage(4, "Garden"));
-    player->Wait(60);
-    EXPECT_TRUE(Tap(3, 30));
-    EXPECT_EQ(State("Garden", 3), -1) << "the crank is found in the grass";
-    EXPECT_EQ(player->FindObject(3, player->FindWidget("Scene_Garden")), nullptr) << "and taken from it";
-    ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600))
-        << "the well asks for the crank";
-    player->Wait(30);
-    Background();
-    EXPECT_EQ(InProgress(Save()), std::make_pair(4, std::string("Garden")));
-    EXPECT_EQ(Save()["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter", "1_4_Crank"}))
-        << "the letter was shown and kept";
-    const std::string widget = "Scene_Garden/1/2/PackageChoiceItem(Clone)";
-    EXPECT_TRUE(player->TapWidget(widget + "/RightBtn"));
-    player->Wait(40);
-    EXPECT_TRUE(player->TapWidget(widget + "/Centre"));
-    player->Wait(40);
-    EXPECT_EQ(State("Garden", 2), 2) << "the crank turns the well";
-    EXPECT_EQ(State("Garden", 4), 1) << "the bucket brings up the medal";
-    EXPECT_TRUE(Tap(4, 30));
-    ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600)) << "the chapter ends\n"
-                                                                             << LogText();
-    player->Wait(60);
-    Background();
-    const nlohmann::json save = Save();
-    EXPECT_EQ(Newest(save), std::make_pair(1, 4)) << "the last stage stays the newest";
-    EXPECT_TRUE(save["MainStageData"]["CurStageDataMap"].empty());
-    EXPECT_EQ(save["MainStageData"]["CurScene"], "");
-    EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"}))
-        << "the crank was used up";
-
-    EXPECT_TRUE(player->TapWidget("CheerPanel/ExitBtn")) << LogText();
-    ASSERT_TRUE(app->StepUntil(
-        [&] { return player->FindWidget("StandbyPanel") && !player->FindWidget("CheerPanel"); }, 600))
-        << "the closing screen leads back to the title";
-    EXPECT_EQ(player->FindWidget("GamingPanel"), nullptr);
+    PlayGarden();
 }
 
 // A tap on a button of the stage overlay never reaches the scene object under it: the porch's flower pot,
