@@ -6,6 +6,7 @@
 #include "frontend/menus/CheerPanel.h"
 #include "frontend/menus/EvaluatePanel.h"
 #include "frontend/menus/IntroPanel.h"
+#include "frontend/menus/LanguagePanel.h"
 #include "frontend/menus/LoadingPanel.h"
 #include "frontend/menus/MainPanel.h"
 #include "frontend/menus/ShieldPanel.h"
@@ -56,6 +57,7 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     AddPanel<EvaluatePanel>(list, UIID::EvaluatePanel);
     AddPanel<ShieldPanel>(list, UIID::ShieldPanel);
     AddPanel<StandbyPanel>(list, UIID::StandbyPanel);
+    list.Add<LanguagePanel>();
     AddPanel<ChapterChoicePanel>(list, UIID::ChapterChoicePanel);
     AddPanel<StartBattlePanel>(list, UIID::StartBattlePanel);
 }

@@ -130,7 +130,9 @@ protected:
         return true;
     }
     // Taps Start on the title once it shows; true when the title showed.
-    bool StartFromTitle() {
+    bool StartFromTitle() { return WaitForTitle() && player->TapWidget("StartBtn"); }
+    // Steps until the title shows; false when it never does.
+    bool WaitForTitle() {
         if (!app->StepUntil(
                 [&] {
                     (*app)->WaitForWorkers();
@@ -139,7 +141,13 @@ protected:
                 1200))
             return false;
         player->Wait(60);
-        return player->TapWidget("StartBtn");
+        return true;
+    }
+    // The text of the label widget.
+    std::string Label(std::string_view path) const {
+        const Engine::GameObject* go = player->FindWidget(path);
+        const auto* text = go ? go->GetComponent<Engine::Text>() : nullptr;
+        return text ? text->text() : std::string();
     }
     // Whether the stage (chapter 1) is being played at the scene.
     bool Playing(int stage, const std::string& scene) const {
@@ -511,6 +519,43 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     PlayAttic(false);
     if (HasFatalFailure()) return;
     PlayGarden();
+}
+
+// The title's language choice: Simplified Chinese chosen by its arrow translates the title at once, is kept
+// over a restart and reaches the stage; the other arrow brings English back.
+TEST_F(DemoPlayTest, TheTitleSwitchesTheLanguage) {
+    ASSERT_TRUE(WaitForTitle());
+    EXPECT_EQ(Label("StartBtn/Label"), "Start");
+    EXPECT_TRUE(player->TapWidget("LanguageBtn"));
+    player->Wait(20);
+    ASSERT_NE(player->FindWidget("LanguagePanel"), nullptr) << "the choice opens";
+    const Engine::GameObject* back = player->FindWidget("LanguagePanel/Box/Left18Btn");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->transform()->localScale().x, 0.0f) << "no way back from English";
+    EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/Right18Btn"));
+    player->Wait(30);
+    EXPECT_EQ(Label("StartBtn/Label"), "开始");
+    EXPECT_EQ(Label("LanguagePanel/Box/Caption"), "语言");
+    EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/CloseBtn"));
+    player->Wait(20);
+    EXPECT_EQ(player->FindWidget("LanguagePanel"), nullptr) << "the choice closes";
+
+    Close();
+    Launch();
+    ASSERT_TRUE(WaitForTitle());
+    EXPECT_EQ(Label("StartBtn/Label"), "开始") << "the choice is kept";
+    EXPECT_TRUE(player->TapWidget("StartBtn"));
+    ASSERT_TRUE(WaitForStage(1));
+    EXPECT_EQ(Label("GamingFrontPanel/GamingTop/ReviewPanel/Window/Title"), "对话记录");
+
+    Close();
+    Launch();
+    ASSERT_TRUE(WaitForTitle());
+    EXPECT_TRUE(player->TapWidget("LanguageBtn"));
+    player->Wait(20);
+    EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/Left18Btn"));
+    player->Wait(30);
+    EXPECT_EQ(Label("StartBtn/Label"), "Start");
 }
 
 // Stage 1-2 on its own, from a save that names it as the newest stage.

@@ -4,6 +4,7 @@
 #include "core/timer/Timer.h"
 #include "engine/sdk/DeviceIdentifier.h"
 #include "frontend/analytics/DataAnalysisComponent.h"
+#include "frontend/menus/LanguagePanel.h"
 #include "services/audio/AudioDefine.h"
 #include "services/audio/AudioMgr.h"
 #include "services/config/tables/StageTable.h"
@@ -17,6 +18,8 @@
 void StandbyPanel::LayoutFields(Engine::PrefabFields& fields) {
     AbstractPanel::LayoutFields(fields);
     fields.Reference("startBtn", startBtn);
+    fields.Reference("languageBtn", languageBtn);
+    fields.Reference("languagePanel", languagePanel);
 }
 
 namespace {
@@ -36,6 +39,8 @@ void StartNewestStage(const PlayerData& player) {
 
 void StandbyPanel::OnPanelInit() {
     if (startBtn) startBtn->onClick().AddListener([this] { OnClickStart(); });
+    if (languageBtn) languageBtn->onClick().AddListener([this] { OnClickLanguage(); });
+    if (LanguagePanel* panel = languagePanel.get()) panel->PanelInit();
 }
 
 void StandbyPanel::OnPanelOpen(const std::vector<std::any>&) {
@@ -44,6 +49,11 @@ void StandbyPanel::OnPanelOpen(const std::vector<std::any>&) {
 
 void StandbyPanel::OnPanelClose() {
     Vantrel::AudioMgr::S().Stop(AudioDefine::BGM_Standby);
+    if (LanguagePanel* panel = languagePanel.get()) panel->PanelClose();
+}
+
+void StandbyPanel::OnClickLanguage() {
+    if (LanguagePanel* panel = languagePanel.get()) panel->PanelOpen({});
 }
 
 void StandbyPanel::OnClickStart() {

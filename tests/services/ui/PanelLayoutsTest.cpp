@@ -48,7 +48,7 @@ bool HasComponent(const nlohmann::json& node, std::string_view type) {
 // Component fields that hold a value rather than the path of a node.
 bool IsValueField(std::string_view field) {
     return field == "type" || field == "text" || field == "color" || field == "sprite" || field == "font" ||
-           field == "effect" || field == "skeleton";
+           field == "effect" || field == "skeleton" || field == "key";
 }
 
 // Every text (or list of texts) a component of `node` or below holds names a node below the layout's root.
