@@ -40,13 +40,9 @@ void CaseItem::Show(const std::vector<std::string>& list) {
             if (go) packagePool->Recycle(go);
             continue;
         }
-        go->transform()->SetParent(itemPar ? itemPar : transform(), false);
-        go->transform()->SetLocalPosition(Engine::Vec3::zero());
-        go->transform()->SetLocalScale(Engine::Vec3::one());
-        cell->Init(row,
-                   [this](PackageItem* item, const Engine::SpritePtr& sprite,
-                          const PackageTable::RowPtr& tdPackage) { OnClickItem(item, sprite, tdPackage); });
-        go->SetActive(true);
+        cell->Place(itemPar ? itemPar : transform(), row,
+                    [this](PackageItem* item, const Engine::SpritePtr& sprite,
+                           const PackageTable::RowPtr& tdPackage) { OnClickItem(item, sprite, tdPackage); });
         packageMap[name] = cell;
     }
     if (showImg) showImg->gameObject()->SetActive(false);

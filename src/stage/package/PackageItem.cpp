@@ -12,6 +12,14 @@ void PackageItem::LayoutFields(Engine::PrefabFields& fields) {
     fields.Reference("exhibitImg", exhibitImg);
 }
 
+void PackageItem::Place(Engine::Transform* parent, PackageTable::RowPtr row, Action onChoice) {
+    transform()->SetParent(parent, false);
+    transform()->SetLocalPosition(Engine::Vec3::zero());
+    transform()->SetLocalScale(Engine::Vec3::one());
+    Init(std::move(row), std::move(onChoice));
+    gameObject()->SetActive(true);
+}
+
 void PackageItem::Init(PackageTable::RowPtr row, Action onChoice) {
     tdPackage = std::move(row);
     action = std::move(onChoice);

@@ -24,6 +24,8 @@ public:
     void OnCloned(const Engine::CloneMap& map) override;
 
     void Init(PackageTable::RowPtr row, Action onChoice);
+    // A pooled cell put under `parent` at its origin, unscaled, showing the row and active.
+    void Place(Engine::Transform* parent, PackageTable::RowPtr row, Action onChoice);
     // Highlights the cell, starts the bob and tells the owner.
     void OnClickChoice();
     void SetUnChoice();

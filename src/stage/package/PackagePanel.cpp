@@ -120,13 +120,9 @@ void PackagePanel::OnPanelOpen(const std::vector<std::any>& args) {
             if (go) packagePool->Recycle(go);
             break;
         }
-        go->transform()->SetParent(itemPar ? itemPar : transform(), false);
-        go->transform()->SetLocalPosition(Engine::Vec3::zero());
-        go->transform()->SetLocalScale(Engine::Vec3::one());
-        cell->Init(row,
-                   [this](PackageItem* item, const Engine::SpritePtr& sprite,
-                          const PackageTable::RowPtr& tdPackage) { OnClickItem(item, sprite, tdPackage); });
-        go->SetActive(true);
+        cell->Place(itemPar ? itemPar : transform(), row,
+                    [this](PackageItem* item, const Engine::SpritePtr& sprite,
+                           const PackageTable::RowPtr& tdPackage) { OnClickItem(item, sprite, tdPackage); });
         packageItemList.emplace_back(cell);
     }
     if (!packageItemList.empty() && packageItemList.front()) packageItemList.front()->OnClickChoice();
