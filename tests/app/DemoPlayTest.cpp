@@ -1,7 +1,7 @@
 // The real program played from a fresh data folder through injected input only: loading, the title, every
 // demo stage of chapter 1 by a short walkthrough, a quit in the middle of a stage and a restart that resumes
 // it, with the save read back from disk after each stage.
-#include "app/MainScene.h"
+#include "ProgramFixture.h"
 #include "core/app/Game.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
@@ -48,41 +48,11 @@ namespace {
 
 constexpr const char* kFinished = "All Module load finished.";
 
-class DemoPlayTest : public ::testing::Test {
+class DemoPlayTest : public ProgramFixture {
 protected:
     void SetUp() override {
-        const fs::path package = TestSupport::BuiltPackage();
-        if (!fs::exists(package / "Quorvane.pkg")) GTEST_SKIP() << "the content package is not built";
-        TestSupport::CopyPlayPackage(package, m_Package.Path());
-        m_Url = PlayerDataHelper::NetworkTimeUrl;
-        Launch();
-    }
-    void TearDown() override {
-        Close();
-        PlayerDataHelper::NetworkTimeUrl = m_Url;
-    }
-
-    // Starts the program on the data folder, as the entry point does.
-    void Launch() {
-        Engine::AppOptions options;
-        options.packageDir = m_Package.Str();
-        // Small frames keep software drawing cheap; layout and input work in canvas units either way.
-        options.frameWidth = frame.first;
-        options.frameHeight = frame.second;
-        app = std::make_unique<TestSupport::HeadlessApp>(m_Data.Path() / "persistent", options);
-        player = std::make_unique<TestSupport::StagePlayer>(*app);
-        Vantrel::Game::SetProgram(MakeQuorvaneProgram());
-        Engine::SceneManager::RegisterScene("Main", BuildMainScene);
-        Engine::SceneManager::LoadScene("Main");
-        PlayerDataHelper::NetworkTimeUrl = "http://127.0.0.1:9/";
-    }
-    // The player closes the program.
-    void Close() {
-        if (!app) return;
-        app->app().InjectQuit();
-        player.reset();
-        app.reset();
-        Vantrel::Game::SetProgram({});
+        ProgramFixture::SetUp();
+        if (!IsSkipped()) Launch();
     }
 
     std::string LogText() const {
@@ -94,7 +64,7 @@ protected:
     bool Open(UIID id) const { return UIMgr::S().GetPanelLoaded(id) != nullptr; }
 
     nlohmann::json Save() const {
-        std::ifstream in(m_Data.Path() / "persistent" / "PlayerData.json");
+        std::ifstream in(Persistent() / "PlayerData.json");
         std::stringstream text;
         text << in.rdbuf();
         const std::string plain = Vantrel::Encrypt::UnAesStr(text.str(), Vantrel::SaveSetting::m_AESKeyValue,
@@ -106,9 +76,8 @@ protected:
     void EditSave(const std::function<void(nlohmann::json&)>& edit) const {
         nlohmann::json save = Save();
         edit(save);
-        std::ofstream(m_Data.Path() / "persistent" / "PlayerData.json", std::ios::trunc)
-            << Vantrel::Encrypt::AesStr(save.dump(), Vantrel::SaveSetting::m_AESKeyValue,
-                                        Vantrel::SaveSetting::m_AESIvValue);
+        std::ofstream(Persistent() / "PlayerData.json", std::ios::trunc) << Vantrel::Encrypt::AesStr(
+            save.dump(), Vantrel::SaveSetting::m_AESKeyValue, Vantrel::SaveSetting::m_AESIvValue);
     }
     static std::string Scene() { return IGamingScenes::S ? IGamingScenes::S->curScene() : std::string(); }
     // The live state of an object of a scene of the stage being played; -100 when there is none.
@@ -219,7 +188,9 @@ protected:
     // its two options, "Show him the letter", the letter chosen from the inventory as proof and the rest of
     // the talk into the garden.
     void PlayCellarTalk() {
-        if (!player->FindWidget("DialoguePanel")) EXPECT_TRUE(Tap(10, 60));
+        if (!player->FindWidget("DialoguePanel")) {
+            EXPECT_TRUE(Tap(10, 60));
+        }
         ASSERT_NE(player->FindWidget("DialoguePanel"), nullptr);
         const auto options = [&] {
             const Engine::GameObject* list = player->FindWidget("DialoguePanel/OptionArea/List");
@@ -453,16 +424,7 @@ protected:
         }
     }
 
-    // Frame size of the next launch.
-    std::pair<int, int> frame{150, 267};
     TestSupport::ConsoleCapture log;
-    std::unique_ptr<TestSupport::HeadlessApp> app;
-    std::unique_ptr<TestSupport::StagePlayer> player;
-
-private:
-    TestSupport::TempDir m_Package;
-    TestSupport::TempDir m_Data;
-    std::string m_Url;
 };
 
 // The whole chapter from a first launch: the title, stage 1-1 with a quit in the study and a restart that

@@ -1,7 +1,7 @@
 // The real program played for a long time by a random player: taps on what is shown and anywhere, drags and
 // pinches, waits, pauses and quits followed by a restart on the same data folder, over the title and the demo
 // stages. The program must keep running, restart on the data it wrote, and every save it writes must load.
-#include "app/MainScene.h"
+#include "ProgramFixture.h"
 #include "core/app/Game.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
@@ -47,49 +47,19 @@ constexpr int kEvents = 4000;
 #endif
 constexpr int kTitleFrames = 1200;
 
-class LongPlayTest : public ::testing::Test {
+class LongPlayTest : public ProgramFixture {
 protected:
-    void SetUp() override {
-        const fs::path package = TestSupport::BuiltPackage();
-        if (!fs::exists(package / "Quorvane.pkg")) GTEST_SKIP() << "the content package is not built";
-        TestSupport::CopyPlayPackage(package, m_Package.Path());
-        m_Url = PlayerDataHelper::NetworkTimeUrl;
-    }
-    void TearDown() override {
-        Close();
-        PlayerDataHelper::NetworkTimeUrl = m_Url;
-    }
-
-    // Starts the program on the data folder as the entry point does, and waits for the title.
+    // Starts the program and waits for the title.
     bool Launch() {
-        Engine::AppOptions options;
-        options.packageDir = m_Package.Str();
-        // Small frames keep software drawing cheap; layout and input work in canvas units either way.
-        options.frameWidth = 150;
-        options.frameHeight = 267;
-        m_App = std::make_unique<TestSupport::HeadlessApp>(Persistent(), options);
-        m_Player = std::make_unique<TestSupport::StagePlayer>(*m_App);
-        Vantrel::Game::SetProgram(MakeQuorvaneProgram());
-        Engine::SceneManager::RegisterScene("Main", BuildMainScene);
-        Engine::SceneManager::LoadScene("Main");
-        PlayerDataHelper::NetworkTimeUrl = "http://127.0.0.1:9/";
-        return m_App->StepUntil(
+        ProgramFixture::Launch();
+        return app->StepUntil(
             [&] {
-                (*m_App)->WaitForWorkers();
+                (*app)->WaitForWorkers();
                 return UIMgr::S().GetPanelLoaded(UIID::StandbyPanel) != nullptr;
             },
             kTitleFrames);
     }
-    // The player closes the program.
-    void Close() {
-        if (!m_App) return;
-        m_App->app().InjectQuit();
-        m_Player.reset();
-        m_App.reset();
-        Vantrel::Game::SetProgram({});
-    }
 
-    fs::path Persistent() const { return m_Data.Path() / "persistent"; }
     fs::path SavePath() const { return Persistent() / "PlayerData.json"; }
 
     // The save on disk read back through the save reader; an empty text when it loads (or is not written
@@ -98,7 +68,7 @@ protected:
         if (!fs::exists(SavePath())) return {};
         ++m_SavesRead;
         std::shared_ptr<PlayerData> read;
-        const fs::path copy = m_Data.Path() / "check";
+        const fs::path copy = Persistent().parent_path() / "check";
         fs::create_directories(copy);
         // Read from a copy: the reader moves an unreadable file aside, and the program must keep its own.
         fs::copy_file(SavePath(), copy / SavePath().filename(), fs::copy_options::overwrite_existing);
@@ -111,7 +81,7 @@ protected:
     // Active buttons and scene objects (named by their decimal id) on screen.
     std::vector<Engine::Vec2> Targets() const {
         std::vector<Engine::Vec2> out;
-        for (const auto& root : (*m_App)->scene().roots())
+        for (const auto& root : (*app)->scene().roots())
             Collect(root->transform(), out);
         return out;
     }
@@ -128,18 +98,11 @@ protected:
         for (int i = 0; i < node->childCount(); ++i)
             Collect(node->GetChild(i), out);
     }
-    float Width() const { return static_cast<float>((*m_App)->screenWidth()); }
-    float Height() const { return static_cast<float>((*m_App)->screenHeight()); }
+    float Width() const { return static_cast<float>((*app)->screenWidth()); }
+    float Height() const { return static_cast<float>((*app)->screenHeight()); }
 
     TestSupport::ConsoleCapture m_Log;
-    std::unique_ptr<TestSupport::HeadlessApp> m_App;
-    std::unique_ptr<TestSupport::StagePlayer> m_Player;
     int m_SavesRead = 0;
-
-private:
-    TestSupport::TempDir m_Package;
-    TestSupport::TempDir m_Data;
-    std::string m_Url;
 };
 
 TEST_F(LongPlayTest, RandomPlayWithPausesAndRestartsKeepsEverySaveLoadable) {
@@ -166,25 +129,25 @@ TEST_F(LongPlayTest, RandomPlayWithPausesAndRestartsKeepsEverySaveLoadable) {
     for (int event = 0; event < kEvents; ++event) {
         const int roll = std::uniform_int_distribution<int>(0, 999)(random);
         if (roll < 400) {
-            m_Player->TapAt(shown());
+            player->TapAt(shown());
         } else if (roll < 600) {
-            m_Player->TapAt(anywhere());
+            player->TapAt(anywhere());
         } else if (roll < 760) {
             const Engine::Vec2 from = chance(50) ? shown() : anywhere();
-            m_Player->DragAt(from, anywhere(), std::uniform_int_distribution<int>(1, 12)(random));
+            player->DragAt(from, anywhere(), std::uniform_int_distribution<int>(1, 12)(random));
         } else if (roll < 840) {
             const float from = std::uniform_real_distribution<float>(20, 300)(random);
             const float to = std::uniform_real_distribution<float>(20, 300)(random);
-            m_Player->PinchAt(anywhere(), from, to, std::uniform_int_distribution<int>(1, 12)(random));
+            player->PinchAt(anywhere(), from, to, std::uniform_int_distribution<int>(1, 12)(random));
         } else if (roll < 940) {
-            m_Player->Wait(std::uniform_int_distribution<int>(1, 40)(random));
+            player->Wait(std::uniform_int_distribution<int>(1, 40)(random));
         } else if (roll < 985) {
-            (*m_App)->InjectPause(true);
+            (*app)->InjectPause(true);
             const std::string problem = SaveProblem();
             ASSERT_TRUE(problem.empty()) << problem << " after a pause; " << where(event, "pause");
-            m_Player->Wait(std::uniform_int_distribution<int>(1, 5)(random));
-            (*m_App)->InjectPause(false);
-            m_Player->Wait(1);
+            player->Wait(std::uniform_int_distribution<int>(1, 5)(random));
+            (*app)->InjectPause(false);
+            player->Wait(1);
         } else {
             Close();
             const std::string problem = SaveProblem();
@@ -193,7 +156,7 @@ TEST_F(LongPlayTest, RandomPlayWithPausesAndRestartsKeepsEverySaveLoadable) {
             ASSERT_TRUE(Launch()) << "the title did not open after a restart; " << where(event, "restart");
             ++restarts;
         }
-        ASSERT_FALSE((*m_App)->stopped()) << "the program stopped by itself; " << where(event, "play");
+        ASSERT_FALSE((*app)->stopped()) << "the program stopped by itself; " << where(event, "play");
         if (UIMgr::S().GetPanelLoaded(UIID::GamingPanel)) ++stageEvents;
     }
     Close();

@@ -1,0 +1,70 @@
+#pragma once
+// A fixture that runs the real program, as the entry point starts it, on a copy of the built content package
+// and a fresh data folder; it launches and closes the program as a player would, any number of times.
+#include "app/MainScene.h"
+#include "core/app/Game.h"
+#include "engine/SceneManager.h"
+#include "guide/QuorvaneProgram.h"
+#include "stage/data/PlayerDataHelper.h"
+#include "support/HeadlessApp.h"
+#include "support/PlayPackage.h"
+#include "support/StagePlayer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+
+class ProgramFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path package = TestSupport::BuiltPackage();
+        if (!std::filesystem::exists(package / "Quorvane.pkg"))
+            GTEST_SKIP() << "the content package is not built";
+        TestSupport::CopyPlayPackage(package, m_Package.Path());
+        m_Url = PlayerDataHelper::NetworkTimeUrl;
+    }
+    void TearDown() override {
+        Close();
+        PlayerDataHelper::NetworkTimeUrl = m_Url;
+    }
+
+    // Starts the program on the data folder, as the entry point does; the network time is asked of a port
+    // where nobody answers.
+    void Launch() {
+        Engine::AppOptions options;
+        options.packageDir = m_Package.Str();
+        // Small frames keep software drawing cheap; layout and input work in canvas units either way.
+        options.frameWidth = frame.first;
+        options.frameHeight = frame.second;
+        app = std::make_unique<TestSupport::HeadlessApp>(Persistent(), options);
+        player = std::make_unique<TestSupport::StagePlayer>(*app);
+        Vantrel::Game::SetProgram(MakeQuorvaneProgram());
+        Engine::SceneManager::RegisterScene("Main", BuildMainScene);
+        Engine::SceneManager::LoadScene("Main");
+        PlayerDataHelper::NetworkTimeUrl = "http://127.0.0.1:9/";
+    }
+    // The player closes the program.
+    void Close() {
+        if (!app) return;
+        app->app().InjectQuit();
+        player.reset();
+        app.reset();
+        Vantrel::Game::SetProgram({});
+    }
+
+    std::filesystem::path Persistent() const { return m_Data.Path() / "persistent"; }
+
+    // Frame size of the next launch.
+    std::pair<int, int> frame{150, 267};
+    std::unique_ptr<TestSupport::HeadlessApp> app;
+    std::unique_ptr<TestSupport::StagePlayer> player;
+
+private:
+    TestSupport::TempDir m_Package;
+    TestSupport::TempDir m_Data;
+    std::string m_Url;
+};
