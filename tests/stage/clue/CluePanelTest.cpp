@@ -98,7 +98,9 @@ TEST_F(CluePanelTest, PagesTurnOneByOneAndTheButtonsFollow) {
             EXPECT_FLOAT_EQ(Turned(i), -1.0f);
         book->leftBtn->onClick().Invoke();
         app.Step(20);
-        if (c.keys.size() > 1) EXPECT_FLOAT_EQ(Turned(book->curIndex), 1.0f) << "turned back to the right";
+        if (c.keys.size() > 1) {
+            EXPECT_FLOAT_EQ(Turned(book->curIndex), 1.0f) << "turned back to the right";
+        }
         book->PanelClose();
         player->ClueData.Reset();
     }

@@ -6,6 +6,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/PrefabTypeRegistry.h"
 #include "services/ui/PrefabComponentAttribute.h"
+#include "stage/data/StageLayouts.h"
 #include "stage/panels/StagePanelTypes.h"
 
 #include <filesystem>
@@ -17,23 +18,8 @@
 
 namespace DialogueTest {
 
-inline std::string ReadLayout(const std::string& name) {
-    std::ifstream in(std::filesystem::path(QUORVANE_SOURCE_DIR) / "content" / "layouts" / (name + ".prefab"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline std::shared_ptr<Engine::PrefabTypeRegistry> StageLayoutTypes() {
-    Vantrel::TypeList list;
-    RegisterStagePanelTypes(list);
-    auto types = std::make_shared<Engine::PrefabTypeRegistry>();
-    Engine::RegisterEngineUiTypes(*types);
-    for (const auto& type : list.Types())
-        if (const auto* layoutType = type->GetAttribute<Vantrel::PrefabComponentAttribute>())
-            layoutType->RegisterTo(*types);
-    return types;
-}
+using StageDataTest::ReadLayout;
+using StageDataTest::StageLayoutTypes;
 
 // Registers T under `name` with the fields of its LayoutFields.
 template <class T> void Substitute(Engine::PrefabTypeRegistry& types, const std::string& name) {

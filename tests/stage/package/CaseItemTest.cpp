@@ -52,9 +52,11 @@ TEST_F(CaseItemTest, CellsAreMadeOnceAndTheSelectionIsPresentedAsARow) {
     EXPECT_EQ(caseItem->decriptionText->text(), "A photograph");
     caseItem->choiceBtn->onClick().Invoke();
     ASSERT_EQ(Count(Vantrel::GEID::PostProof), 1);
-    for (const auto& [key, param] : events)
-        if (key == Vantrel::GEID::PostProof)
+    for (const auto& [key, param] : events) {
+        if (key == Vantrel::GEID::PostProof) {
             EXPECT_EQ(std::any_cast<PackageTable::RowPtr>(param.at(0))->Sprite, "1_2_B");
+        }
+    }
 
     caseItem->RecycleList();
     EXPECT_TRUE(caseItem->packageMap.empty());

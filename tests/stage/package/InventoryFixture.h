@@ -15,6 +15,7 @@
 #include "stage/data/GamingStage.h"
 #include "stage/data/PlayerData.h"
 #include "stage/data/StageData.h"
+#include "stage/data/StageLayouts.h"
 #include "stage/data/TableSetup.h"
 #include "stage/flow/StageAnalytics.h"
 #include "stage/panels/StagePanelTypes.h"
@@ -153,15 +154,8 @@ protected:
     // Builds a layout with the stage panel types under the root; null when it cannot be built.
     template <class T> T* Build(const nlohmann::json& layout, const std::string& name) {
         if (!layout.is_object()) return nullptr;
-        Vantrel::TypeList list;
-        RegisterStagePanelTypes(list);
-        auto types = std::make_shared<Engine::PrefabTypeRegistry>();
-        Engine::RegisterEngineUiTypes(*types);
-        for (const auto& type : list.Types())
-            if (const auto* layoutType = type->GetAttribute<Vantrel::PrefabComponentAttribute>())
-                layoutType->RegisterTo(*types);
         auto env = std::make_shared<Engine::PrefabEnvironment>();
-        env->types = types;
+        env->types = StageDataTest::StageLayoutTypes();
         auto prefab = Engine::Prefab::Parse(layout.dump(), name, env);
         if (!prefab) return nullptr;
         Engine::GameObject* go = prefab->Instantiate(root->transform());

@@ -6,6 +6,7 @@
 #include "engine/prefab/Prefab.h"
 #include "engine/prefab/PrefabTypeRegistry.h"
 #include "services/ui/PrefabComponentAttribute.h"
+#include "stage/data/StageLayouts.h"
 #include "stage/panels/GamingPanel.h"
 #include "stage/panels/IGamingScenes.h"
 #include "stage/panels/StagePanelTypes.h"
@@ -30,20 +31,9 @@ public:
 class GamingPanelLayoutTest : public StageSceneFixture {
 protected:
     GamingPanel* BuildLayout() {
-        std::ifstream in(std::filesystem::path(QUORVANE_SOURCE_DIR) / "content" / "layouts" /
-                         "GamingPanel.prefab");
-        std::stringstream text;
-        text << in.rdbuf();
-        Vantrel::TypeList list;
-        RegisterStagePanelTypes(list);
-        auto types = std::make_shared<Engine::PrefabTypeRegistry>();
-        Engine::RegisterEngineUiTypes(*types);
-        for (const auto& type : list.Types())
-            if (const auto* layoutType = type->GetAttribute<Vantrel::PrefabComponentAttribute>())
-                layoutType->RegisterTo(*types);
         auto env = std::make_shared<Engine::PrefabEnvironment>();
-        env->types = types;
-        auto prefab = Engine::Prefab::Parse(text.str(), "GamingPanel", env);
+        env->types = StageDataTest::StageLayoutTypes();
+        auto prefab = Engine::Prefab::Parse(StageDataTest::ReadLayout("GamingPanel"), "GamingPanel", env);
         if (!prefab) return nullptr;
         Engine::GameObject* go = prefab->Instantiate(root->transform());
         return go ? go->GetComponent<GamingPanel>() : nullptr;
