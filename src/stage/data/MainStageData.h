@@ -51,7 +51,8 @@ public:
     void ChangeStar(int num);
     // After the stage being played is passed: empties the stage in progress and moves the newest stage on
     // to the next row of the stage table (next stage, else stage 1 of the next chapter, else it stays).
-    // False when it stays: the passed stage was the last of the table (or nothing is being played).
+    // False when it stays: the passed stage was the last of the table (or nothing is being played, or the
+    // table is not loaded).
     bool Turn2NextStage();
     bool JudgeCurrentAllCollect() const { return true; }
     float GetCollectProcess(int chapter, int stageID) const { return 1.0f; }

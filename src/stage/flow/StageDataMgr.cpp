@@ -35,10 +35,11 @@ void SendStageEvent(const char* name, const TDStage& row) {
                          std::string("HP"));
 }
 
-void BackToTitle() {
+// The stage is left: play reset, every panel closed, then the panel opened.
+void LeaveStageFor(UIID panel) {
     GameMgr::S().Reset();
     UIMgr::S().CloseAllPanel();
-    UIMgr::S().OpenPanel(UIID::StandbyPanel);
+    UIMgr::S().OpenPanel(panel);
 }
 
 } // namespace
@@ -71,7 +72,7 @@ void StageDataMgr::LoadMainStage(StageTable::RowPtr row, bool review) {
     GameMgr& game = GameMgr::S();
     if (player->Hp() <= 0) {
         // After a passed stage nothing is left to go back to: the player is taken to the title.
-        if (game.GameState() == GameState::Over) BackToTitle();
+        if (game.GameState() == GameState::Over) LeaveStageFor(UIID::StandbyPanel);
         const auto language = LanguageTable::S();
         const std::string text = language ? language->GetValueByKey("FloatMsg_HpNotEnough") : std::string();
         UIMgr::S().OpenPanel(UIID::FloatMessagePanel, {std::any(text)});
@@ -125,9 +126,7 @@ void StageDataMgr::MainGameOver() {
         // The last stage of the table: there is no stage to carry the player into. The stage is left for the
         // closing screen, whose exit leads to the title; later writes of the save record no scene of it.
         data.SetCurScene("");
-        GameMgr::S().Reset();
-        UIMgr::S().CloseAllPanel();
-        UIMgr::S().OpenPanel(UIID::CheerPanel);
+        LeaveStageFor(UIID::CheerPanel);
         return;
     }
     if (row->Chapter < 3)
@@ -176,5 +175,5 @@ void StageDataMgr::RestartMainStage() {
 
 void StageDataMgr::ExitToTitle() {
     if (GameMgr::S().gameProcessType == GameProcessType::Main) RecordCurScene();
-    BackToTitle();
+    LeaveStageFor(UIID::StandbyPanel);
 }
