@@ -2,6 +2,7 @@
 // stage 1-1 started from it, then the demo stages played by tapping every scene object and button shown in
 // turn, with a drag and a pinch now and then, until the round budget is spent.
 #include "app/MainScene.h"
+#include "app/QuorvaneProgram.h"
 #include "core/app/Game.h"
 #include "engine/App.h"
 #include "engine/Console.h"
@@ -10,7 +11,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "guide/QuorvaneProgram.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "support/HeadlessApp.h"

@@ -1,10 +1,10 @@
 // The game's entry point: parses the entry options, opens scene "Main" and runs frames until quit.
 #include "app/MainScene.h"
+#include "app/QuorvaneProgram.h"
 #include "core/app/Game.h"
 #include "engine/App.h"
 #include "engine/Console.h"
 #include "engine/SceneManager.h"
-#include "guide/QuorvaneProgram.h"
 
 #include <charconv>
 #include <optional>

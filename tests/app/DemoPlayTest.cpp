@@ -2,6 +2,7 @@
 // demo stage of chapter 1 by a short walkthrough, a quit in the middle of a stage and a restart that resumes
 // it, with the save read back from disk after each stage.
 #include "ProgramFixture.h"
+#include "app/QuorvaneProgram.h"
 #include "core/app/Game.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "guide/QuorvaneProgram.h"
 #include "services/save/Encrypt.h"
 #include "services/save/SaveSetting.h"
 #include "services/ui/UIMgr.h"

@@ -2,6 +2,7 @@
 // pinches, waits, pauses and quits followed by a restart on the same data folder, over the title and the demo
 // stages. The program must keep running, restart on the data it wrote, and every save it writes must load.
 #include "ProgramFixture.h"
+#include "app/QuorvaneProgram.h"
 #include "core/app/Game.h"
 #include "engine/App.h"
 #include "engine/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
-#include "guide/QuorvaneProgram.h"
 #include "services/save/EncryptType.h"
 #include "services/save/SavedClass.h"
 #include "services/ui/UIMgr.h"

@@ -2,9 +2,9 @@
 // A fixture that runs the real program, as the entry point starts it, on a copy of the built content package
 // and a fresh data folder; it launches and closes the program as a player would, any number of times.
 #include "app/MainScene.h"
+#include "app/QuorvaneProgram.h"
 #include "core/app/Game.h"
 #include "engine/SceneManager.h"
-#include "guide/QuorvaneProgram.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "support/HeadlessApp.h"
 #include "support/PlayPackage.h"

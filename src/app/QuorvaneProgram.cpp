@@ -1,4 +1,4 @@
-#include "guide/QuorvaneProgram.h"
+#include "app/QuorvaneProgram.h"
 
 #include "core/app/InputComponent.h"
 #include "core/app/PrepareComponent.h"
