@@ -95,6 +95,10 @@ GameProgram MakeQuorvaneProgram() {
         StartupStep::Add<LocalSaveDataComponent>(),
         StartupStep::Add<AchievementComponent>(),
     };
-    program.enterGame = [] { GameMgr::S().OnEnterGame(); };
+    program.enterGame = [] {
+        GameMgr::S().OnEnterGame();
+        // The title's panels exist from here on, so the first guide steps can find their nodes.
+        if (GuideComponent::S != nullptr) GuideComponent::S->StartGuideTrack();
+    };
     return program;
 }

@@ -1,8 +1,11 @@
 // AbstractGuideCommand: the base of guide commands, the actions a step performs once its triggers are ready.
-// Start and Finish guard the running flag around the overridable OnStart and OnFinish.
+// Start and Finish guard the running flag around the overridable OnStart and OnFinish; FinishStep reports to
+// the owning step that this command has finished it.
 #pragma once
 
 #include "guide/GuideParams.h"
+
+class GuideStep;
 
 class AbstractGuideCommand {
 public:
@@ -22,8 +25,15 @@ public:
         m_IsRunning = false;
         OnFinish(forceClean);
     }
+    // Nothing when the command has no step.
+    void FinishStep();
+
     bool isRunning() const { return m_IsRunning; }
+    GuideStep* guideStep() const { return m_GuideStep; }
+    void setGuideStep(GuideStep* step) { m_GuideStep = step; }
 
 protected:
+    // The owning step, set when the step starts its commands; null before.
+    GuideStep* m_GuideStep = nullptr;
     bool m_IsRunning = false;
 };

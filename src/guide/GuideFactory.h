@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/collections/OrderedMap.h"
+#include "core/log/Log.h"
 #include "core/system/TypeName.h"
 
 #include <functional>
@@ -15,11 +16,21 @@ template <class Base> class GuideFactory {
 public:
     using Creator = std::function<std::unique_ptr<Base>()>;
 
-    // Adds T under its simple class name, replacing an earlier class of that name.
+    // Adds the pair; a name present already is warned about and keeps its first creator.
+    void RegisterCreator(const std::string& name, Creator creator) {
+        if (m_CreatorMap.contains(name)) {
+            Vantrel::Log::W("Already Add Creator for :{0}", name);
+            return;
+        }
+        m_CreatorMap.emplace(name, std::move(creator));
+    }
+
+    // T under its simple class name; a class without a parameterless constructor is skipped.
     template <class T> void Register() {
         static_assert(std::is_base_of_v<Base, T>, "T does not implement the registry's contract");
-        m_CreatorMap.insert_or_assign(Vantrel::ShortTypeName<T>(),
-                                      [] { return std::unique_ptr<Base>(std::make_unique<T>()); });
+        if constexpr (std::is_default_constructible_v<T>)
+            RegisterCreator(Vantrel::ShortTypeName<T>(),
+                            [] { return std::unique_ptr<Base>(std::make_unique<T>()); });
     }
 
     bool Contains(std::string_view name) const { return m_CreatorMap.contains(std::string(name)); }

@@ -6,6 +6,7 @@
 #include "engine/Time.h"
 #include "guide/GuideFactories.h"
 #include "guide/GuideTypes.h"
+#include "guide/commands/PauseCommand.h"
 #include "guide/triggers/DelayTrigger.h"
 #include "guide/triggers/EmptyTrigger.h"
 #include "guide/triggers/EventTrigger.h"
@@ -21,6 +22,11 @@
 using namespace Vantrel;
 
 namespace {
+
+namespace Other {
+// A second class of a built-in command's simple name.
+class PauseCommand : public AbstractGuideCommand {};
+} // namespace Other
 
 class GuideComponentTest : public ::testing::Test {
 protected:
@@ -65,6 +71,18 @@ TEST_F(GuideComponentTest, WakingUpFillsTheThreeRegistriesByClassName) {
 
     scene->RemoveComponent<GuideComponent>();
     EXPECT_EQ(GuideComponent::S, nullptr);
+}
+
+TEST_F(GuideComponentTest, ASecondClassOfANameIsWarnedAboutAndTheFirstStays) {
+    guide->RegisterGuideCommand<Other::PauseCommand>();
+    EXPECT_TRUE(log.Contains(Engine::ConsoleLevel::Warning, "Already Add Creator for :PauseCommand"));
+    EXPECT_NE(dynamic_cast<::PauseCommand*>(GuideCommandFactory::S().Create("PauseCommand").get()), nullptr);
+
+    // The registries belong to the service: the next one starts from the built-in classes alone.
+    scene->RemoveComponent<GuideComponent>();
+    log.Clear();
+    guide = scene->AddComponent<GuideComponent>();
+    EXPECT_FALSE(log.Contains(Engine::ConsoleLevel::Warning, "Already Add Creator"));
 }
 
 TEST_F(GuideComponentTest, AnEmptyTriggerIsReadyAndCallsTheStepBackAtOnce) {

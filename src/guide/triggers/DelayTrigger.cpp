@@ -3,21 +3,13 @@
 #include "core/timer/Timer.h"
 #include "engine/App.h"
 
-#include <charconv>
-#include <string>
-
 DelayTrigger::~DelayTrigger() {
     // The timer must not call back into a trigger that is gone.
     if (m_TimerID != -1 && Engine::App::Instance() != nullptr) Vantrel::Timer::S().Cancel(m_TimerID);
 }
 
 void DelayTrigger::SetParam(const GuideParams& param) {
-    if (param.empty()) return;
-    const std::string* text = std::any_cast<std::string>(&param[0]);
-    if (text == nullptr) return;
-    float seconds = 0.0f;
-    const auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seconds);
-    if (ec == std::errc()) m_DuringTime = seconds;
+    m_DuringTime = ParamFloat(param, 0, m_DuringTime);
 }
 
 void DelayTrigger::Start(std::function<void()> finishAction) {
@@ -26,7 +18,8 @@ void DelayTrigger::Start(std::function<void()> finishAction) {
         [this](int) {
             m_TimerID = -1;
             m_IsReady = true;
-            if (m_Listener) m_Listener();
+            // A copy: the step may finish this trigger, dropping the callback, while it runs.
+            if (const std::function<void()> listener = m_Listener) listener();
         },
         m_DuringTime);
 }

@@ -9,7 +9,7 @@ public:
     ~DelayTrigger() override;
 
     bool isReady() const override { return m_IsReady; }
-    // Value 0: the seconds, as text; anything else keeps 0.
+    // Value 0: the seconds; none keeps 0.
     void SetParam(const GuideParams& param) override;
     void Start(std::function<void()> finishAction) override;
     void Finish() override;

@@ -37,7 +37,8 @@ void EventTrigger::Finish() {
 
 void EventTrigger::OnEvent(int, const EventParams&) {
     m_IsReady = true;
-    if (m_Listener) m_Listener();
+    // A copy: the step may finish this trigger, dropping the callback, while it runs.
+    if (const std::function<void()> listener = m_Listener) listener();
 }
 
 } // namespace Vantrel
