@@ -61,7 +61,6 @@ protected:
             text += line.second + "\n";
         return text;
     }
-    bool Open(UIID id) const { return UIMgr::S().GetPanelLoaded(id) != nullptr; }
 
     nlohmann::json Save() const {
         std::ifstream in(Persistent() / "PlayerData.json");
@@ -96,20 +95,6 @@ protected:
         if (!go) return false;
         player->TapAt(TestSupport::StagePlayer::ScreenCentre(*go));
         player->Wait(settle);
-        return true;
-    }
-    // Taps Start on the title once it shows; true when the title showed.
-    bool StartFromTitle() { return WaitForTitle() && player->TapWidget("StartBtn"); }
-    // Steps until the title shows; false when it never does.
-    bool WaitForTitle() {
-        if (!app->StepUntil(
-                [&] {
-                    (*app)->WaitForWorkers();
-                    return Open(UIID::StandbyPanel);
-                },
-                1200))
-            return false;
-        player->Wait(60);
         return true;
     }
     // The text of the label widget.

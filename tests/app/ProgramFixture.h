@@ -5,6 +5,7 @@
 #include "app/QuorvaneProgram.h"
 #include "core/app/Game.h"
 #include "engine/SceneManager.h"
+#include "services/ui/UIMgr.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "support/HeadlessApp.h"
 #include "support/PlayPackage.h"
@@ -57,6 +58,23 @@ protected:
     }
 
     std::filesystem::path Persistent() const { return m_Data.Path() / "persistent"; }
+
+    // Whether the panel of the id was ever loaded in this launch.
+    static bool Open(Vantrel::UIID id) { return Vantrel::UIMgr::S().GetPanelLoaded(id) != nullptr; }
+    // Steps until the title shows, then one second more; false when it never does.
+    bool WaitForTitle() {
+        if (!app->StepUntil(
+                [&] {
+                    (*app)->WaitForWorkers();
+                    return Open(Vantrel::UIID::StandbyPanel);
+                },
+                1200))
+            return false;
+        player->Wait(60);
+        return true;
+    }
+    // Taps Start on the title once it shows; true when the title showed.
+    bool StartFromTitle() { return WaitForTitle() && player->TapWidget("StartBtn"); }
 
     // Frame size of the next launch.
     std::pair<int, int> frame{150, 267};

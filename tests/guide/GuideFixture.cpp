@@ -37,8 +37,7 @@ constexpr const char* kMainChildren = R"([
    "components": [{"type": "Image", "raycastTarget": true}]},
   {"name": "Off", "active": false, "rect": {"sizeDelta": [10, 10]}},
   {"name": "Holder", "active": false, "rect": {"sizeDelta": [10, 10]},
-   "children": [{"name": "Inner", "rect": {"sizeDelta": [10, 10]}}]},
-  {"name": "Plain"}
+   "children": [{"name": "Inner", "rect": {"sizeDelta": [10, 10]}}]}
 ])";
 
 constexpr const char* kShieldImage = R"({"type": "Image", "color": [0, 0, 0, 0.5], "raycastTarget": true})";

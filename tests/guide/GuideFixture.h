@@ -1,7 +1,7 @@
 #pragma once
 // A headless app with the panel framework started as the game starts it, the guide service awake, probe
 // panels for the four overlays and for a test panel ("MainPanel": a button "Btn" with a child "Btn/Label",
-// a switched-off "Off", a "Holder/Inner" under a switched-off parent, a plain "Plain"), a full-screen
+// an image "Other", a switched-off "Off", a "Holder/Inner" under a switched-off parent), a full-screen
 // "ShieldPanel" that takes every touch, recording guide classes, analytics recorded in order, and the guide
 // tables published from rows.
 #include "core/entity/Scene.h"
