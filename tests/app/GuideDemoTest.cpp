@@ -29,10 +29,10 @@ protected:
     static int KeyStep() { return Vantrel::PrefsRecord::S().GetInt(GuideComponent::GetLastKeyStepKey(1), 0); }
     static bool Finished() { return GuideComponent::IsGuideFinish(1); }
     static bool Paused() { return Engine::Time::timeScale() == 0.0f; }
+    static bool AtFirstScene() { return IGamingScenes::S && IGamingScenes::S->curScene() == "Enter"; }
     // Steps until stage 1-1 shows its first scene and the game is paused; false when that never happens.
     bool WaitForPausedStage() {
-        return app->StepUntil(
-            [] { return IGamingScenes::S && IGamingScenes::S->curScene() == "Enter" && Paused(); }, 60 * 20);
+        return app->StepUntil([] { return AtFirstScene() && Paused(); }, 60 * 20);
     }
     // A tap on the middle of the screen.
     void TapScreen() {
@@ -85,8 +85,7 @@ TEST_F(GuideDemoTest, ARestartResumesAfterTheKeyStepAndAFinishedGuideNeverStarts
 
     Relaunch();
     ASSERT_TRUE(StartFromTitle());
-    ASSERT_TRUE(
-        app->StepUntil([] { return IGamingScenes::S && IGamingScenes::S->curScene() == "Enter"; }, 60 * 20));
+    ASSERT_TRUE(app->StepUntil(AtFirstScene, 60 * 20));
     player->WaitSeconds(2);
     EXPECT_FALSE(Paused());
     EXPECT_FALSE(log.Contains("#Guide Start:"));

@@ -2,17 +2,18 @@
 // finishes the step.
 #pragma once
 
-#include "guide/AbstractGuideCommand.h"
+#include "guide/commands/GuideOverlayCommand.h"
 
-class GuideHandCommand : public AbstractGuideCommand {
+class GuideHandCommand : public GuideOverlayCommand {
 public:
-    // The overlay's open arguments; an empty list is warned about and keeps none.
-    void SetParam(const GuideParams& param) override;
-    // Opens GuideHandPanel on top.
-    void OnStart() override;
-    // Closes it when `forceClean` (always so at the end of a step).
-    void OnFinish(bool forceClean) override;
+    GuideHandCommand() : GuideOverlayCommand(Vantrel::UIID::GuideHandPanel) {}
 
-private:
-    GuideParams m_Params;
+    // The overlay's open arguments; an empty list is warned about and keeps none.
+    void SetParam(const GuideParams& param) override { KeepValues(param, "GuideHandCommand"); }
+    // Opens GuideHandPanel on top.
+    void OnStart() override { OpenOverlay(); }
+    // Closes it when `forceClean` (always so at the end of a step).
+    void OnFinish(bool forceClean) override {
+        if (forceClean) CloseOverlay();
+    }
 };

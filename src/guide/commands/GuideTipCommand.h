@@ -2,16 +2,15 @@
 // finishes the step.
 #pragma once
 
-#include "guide/AbstractGuideCommand.h"
+#include "guide/commands/GuideOverlayCommand.h"
 
-class GuideTipCommand : public AbstractGuideCommand {
+class GuideTipCommand : public GuideOverlayCommand {
 public:
-    // The overlay's open arguments; an empty list is warned about and keeps none.
-    void SetParam(const GuideParams& param) override;
-    // Opens GuideTipPanel on top.
-    void OnStart() override;
-    void OnFinish(bool forceClean) override;
+    GuideTipCommand() : GuideOverlayCommand(Vantrel::UIID::GuideTipPanel) {}
 
-private:
-    GuideParams m_Params;
+    // The overlay's open arguments; an empty list is warned about and keeps none.
+    void SetParam(const GuideParams& param) override { KeepValues(param, "GuideTipCommand"); }
+    // Opens GuideTipPanel on top.
+    void OnStart() override { OpenOverlay(); }
+    void OnFinish(bool forceClean) override { CloseOverlay(); }
 };

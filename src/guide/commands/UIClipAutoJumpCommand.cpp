@@ -4,7 +4,6 @@
 #include "core/app/ApplicationMgr.h"
 #include "engine/Transform.h"
 #include "guide/commands/GuidePointer.h"
-#include "services/ui/UIMgr.h"
 
 using Vantrel::ApplicationMgr;
 using Vantrel::UpdateCallback;
@@ -20,12 +19,12 @@ void UIClipAutoJumpCommand::OnStart() {
     if (m_Finder) m_TargetButton = m_Finder->FindNode(false);
     m_HasDown = false;
     ApplicationMgr::S().AddOnUpdate(UpdateCallback::Of(this, &UIClipAutoJumpCommand::Update));
-    Vantrel::UIMgr::S().OpenPanelTop(Vantrel::UIID::UIUnmaskPanel, m_Params);
+    OpenOverlay();
 }
 
 void UIClipAutoJumpCommand::OnFinish(bool forceClean) {
     ApplicationMgr::S().RemoveOnUpdate(UpdateCallback::Of(this, &UIClipAutoJumpCommand::Update));
-    Vantrel::UIMgr::S().ClosePanel(Vantrel::UIID::UIUnmaskPanel);
+    CloseOverlay();
 }
 
 void UIClipAutoJumpCommand::OnClickUpOnTarget() {

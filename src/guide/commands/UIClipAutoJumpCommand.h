@@ -5,14 +5,16 @@
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/ui/EventInterfaces.h"
-#include "guide/AbstractGuideCommand.h"
 #include "guide/IUINodeFinder.h"
+#include "guide/commands/GuideOverlayCommand.h"
 
 #include <memory>
 #include <vector>
 
-class UIClipAutoJumpCommand : public AbstractGuideCommand {
+class UIClipAutoJumpCommand : public GuideOverlayCommand {
 public:
+    UIClipAutoJumpCommand() : GuideOverlayCommand(Vantrel::UIID::UIUnmaskPanel) {}
+
     // The last value: needCheck (an integer); the one before it: the finder of the target node; all values
     // but the last: the overlay's open arguments.
     void SetParam(const GuideParams& param) override;
@@ -26,7 +28,6 @@ public:
 private:
     void Update();
 
-    GuideParams m_Params;
     Engine::Ref<Engine::Transform> m_TargetButton;
     std::shared_ptr<IUINodeFinder> m_Finder;
     // 1: a release on the node clicks it.

@@ -16,7 +16,10 @@ public:
 
 private:
     bool m_IsReady = false;
+    // Seconds of real time.
     float m_DuringTime = 0.0f;
+    // The step's callback; empty once finished.
     std::function<void()> m_Listener;
+    // The pending timer's id; -1 for none.
     int m_TimerID = -1;
 };
