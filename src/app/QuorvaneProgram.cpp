@@ -25,6 +25,7 @@
 #include "services/web/WebRequestComponent.h"
 #include "services/web/WebTypes.h"
 #include "stage/data/StageDataTypes.h"
+#include "stage/flow/StageDataMgr.h"
 #include "stage/panels/StagePanelTypes.h"
 #include "stage/runtime/GameMgr.h"
 
@@ -100,5 +101,6 @@ GameProgram MakeQuorvaneProgram() {
         // The title's panels exist from here on, so the first guide steps can find their nodes.
         if (GuideComponent::S != nullptr) GuideComponent::S->StartGuideTrack();
     };
+    program.shutdown = &StageDataMgr::Shutdown;
     return program;
 }

@@ -90,6 +90,12 @@ protected:
     void ChangeSave() const {
         LocalSaveDataSystem::GetData<PlayerData>(*LocalSaveDataComponent::S)->ChangeFirstOpen();
     }
+    // The save on disk deciphered by the openssl command line with the key and IV derived from the shipped
+    // settings; nothing when it does not decipher.
+    std::optional<std::string> OpensslPlainSave() const {
+        return TestSupport::OpensslDecipher(SaveFile(), Encrypt::FormatByte(SaveSetting::m_AESKeyValue),
+                                            Encrypt::FormatByte(SaveSetting::m_AESIvValue));
+    }
 
     TestSupport::ConsoleCapture log;
     std::unique_ptr<TestSupport::HeadlessApp> app;
@@ -152,12 +158,23 @@ TEST_F(StartupTest, ThePausedSaveDeciphersWithTheOpensslCommand) {
     ChangeSave();
     app->app().InjectPause(true);
     ASSERT_TRUE(fs::exists(SaveFile()));
-    const std::optional<std::string> plain =
-        TestSupport::OpensslDecipher(SaveFile(), Encrypt::FormatByte(SaveSetting::m_AESKeyValue),
-                                     Encrypt::FormatByte(SaveSetting::m_AESIvValue));
+    const std::optional<std::string> plain = OpensslPlainSave();
     ASSERT_TRUE(plain.has_value());
     EXPECT_EQ(plain->front(), '{');
     EXPECT_NE(plain->find("\"FirstOpen\":false"), std::string::npos) << *plain;
+}
+
+// A first start whose player only looks at the title and quits writes its new save, which the openssl
+// command line deciphers.
+TEST_F(StartupTest, TheFirstQuitWritesTheNewSave) {
+    if (!TestSupport::OpensslAvailable()) GTEST_SKIP() << "no openssl command";
+    app->Step(120);
+    ASSERT_TRUE(TitleRequested(log));
+    app->app().InjectQuit();
+    ASSERT_TRUE(fs::exists(SaveFile()));
+    const std::optional<std::string> plain = OpensslPlainSave();
+    ASSERT_TRUE(plain.has_value());
+    EXPECT_NE(plain->find("\"FirstOpen\":true"), std::string::npos) << *plain;
 }
 
 INSTANTIATE_TEST_SUITE_P(

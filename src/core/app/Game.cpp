@@ -34,6 +34,7 @@ void Game::OnSingletonInit() {
 }
 
 void Game::Init(std::shared_ptr<const GameProgram> program) {
+    m_Program = program;
     scene = Scene::Create(IdGenerator::Instance().GenerateInstanceId(), 0, SceneType::Process, "Process",
                           nullptr);
     RunSteps(Engine::Ref<Game>(this), std::move(program), scene, 0);
@@ -86,6 +87,8 @@ void Game::OnDestroy() {
     // The run is over: the services' destroy systems let go of what they published.
     if (scene) scene->Dispose();
     scene.reset();
+    if (m_Program && m_Program->shutdown) m_Program->shutdown();
+    m_Program.reset();
 }
 
 } // namespace Vantrel

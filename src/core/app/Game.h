@@ -40,6 +40,8 @@ private:
                          std::shared_ptr<Scene> root, std::size_t next);
 
     bool m_Started = false;
+    // The program this run started; null until then.
+    std::shared_ptr<const GameProgram> m_Program;
     // The task the sequence waits for; held here, so a run that ends first leaves nothing behind.
     VTask<> m_Waiting;
     static inline std::shared_ptr<const GameProgram> s_Program;

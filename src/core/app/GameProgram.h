@@ -54,6 +54,9 @@ struct GameProgram {
     std::vector<StartupStep> startup;
     // Called after "All Module load finished.".
     std::function<void()> enterGame;
+    // Called when the run ends, after the root scene is disposed: the program lets go of the managers that
+    // live outside the scene, so that a later run starts them afresh.
+    std::function<void()> shutdown;
 };
 
 } // namespace Vantrel

@@ -30,6 +30,12 @@ public:
 
     void OnSingletonInit() override {}
 
+    // Disposes the instance when one has been made; makes none.
+    static void DisposeIfMade() {
+        std::lock_guard<std::recursive_mutex> lock(m_Lock);
+        if (m_Instance != nullptr) m_Instance->Dispose();
+    }
+
     // Forgets and frees the instance; the next read of S() makes a new one.
     virtual void Dispose() {
         std::lock_guard<std::recursive_mutex> lock(m_Lock);

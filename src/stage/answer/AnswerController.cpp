@@ -52,12 +52,25 @@ void AnswerController::SetProp(const std::string& scene, const std::string& name
     image->SetNativeSize();
 }
 
-void AnswerController::SetUnlockView() {
+void AnswerController::ShowMarks() {
     SetScale(getedTrans, 1.0f);
     SetScale(getedArrowTrans, 1.0f);
     SetScale(lockTrans, 0.0f);
+}
+
+void AnswerController::SetUnlockView() {
+    ShowMarks();
     for (Engine::Transform* mark : {getedTrans, getedArrowTrans})
         if (Engine::Image* image = ImageOf(mark)) Engine::Tweens::FillAmount(image, 1.0f, kFillTime);
+}
+
+void AnswerController::ShowFound() {
+    ShowMarks();
+    for (Engine::Transform* mark : {getedTrans, getedArrowTrans})
+        if (Engine::Image* image = ImageOf(mark)) {
+            Engine::Tweens::Kill(image);
+            image->SetFillAmount(1.0f);
+        }
 }
 
 void AnswerController::Back2InitPos() {

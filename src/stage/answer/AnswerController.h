@@ -20,6 +20,8 @@ public:
     void SetUnlock() { unLock = true; }
     // Shows the slot as found: the lock goes, the marks fill in 0.2 s.
     void SetUnlockView();
+    // Shows the slot as found at once (an item found before the bar opened).
+    void ShowFound();
     // Puts the object back under the parent and at the local position it had when it was set up.
     void Back2InitPos();
 
@@ -37,4 +39,8 @@ public:
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+
+private:
+    // The lock hidden and both marks shown (their fill aside).
+    void ShowMarks();
 };

@@ -97,7 +97,10 @@ void AnswerGroup::OnPanelOpen(const std::vector<std::any>&) {
             (*sceneAnswerMap[scene])[name] = slot;
             if (found == nullptr) continue;
             const auto list = found->AnswerListMap.find(scene);
-            if (list != found->AnswerListMap.end() && Holds(&list->second, name)) slot->SetUnlock();
+            if (list != found->AnswerListMap.end() && Holds(&list->second, name)) {
+                slot->SetUnlock();
+                slot->ShowFound();
+            }
         }
     }
 }

@@ -79,6 +79,21 @@ void PlayerData::ResetGamingData(bool restart) {
         ClueData.Reset();
 }
 
+void PlayerData::BeginReview() {
+    EndReview();
+    m_HeldForReview = std::make_unique<StageRecords>(StageRecords{AnswerData, PackageData, ClueData});
+    PackageData.CurObtainList.clear();
+    PackageData.CurConsumeList.clear();
+}
+
+void PlayerData::EndReview() {
+    if (!m_HeldForReview) return;
+    AnswerData = std::move(m_HeldForReview->AnswerData);
+    PackageData = std::move(m_HeldForReview->PackageData);
+    ClueData = std::move(m_HeldForReview->ClueData);
+    m_HeldForReview.reset();
+}
+
 void PlayerData::InitWithEmptyData() {
     const auto constants = ConstTable::S();
     if (!constants) Vantrel::Log::E("PlayerData: the constant table is not loaded");

@@ -12,6 +12,7 @@
 #include "stage/data/SubmissionData.h"
 
 #include <cstdint>
+#include <memory>
 
 class PlayerData : public Vantrel::BaseData {
 public:
@@ -63,6 +64,15 @@ public:
     // The per-stage reset: the items found, then the inventory's stage changes (restart) or the clues.
     void ResetGamingData(bool restart);
 
+    // A stage is reviewed: the items found, the inventory and the clues of the stage in progress are set
+    // aside, and the review plays on copies of them (with no stage gains or uses of its own yet). The saved
+    // text keeps the records set aside. A review already running ends first.
+    void BeginReview();
+    // The review ends: the records set aside come back and the review's copies are dropped. Nothing when no
+    // review runs.
+    void EndReview();
+    bool Reviewing() const { return m_HeldForReview != nullptr; }
+
     void InitWithEmptyData() override;
     void OnDataLoadFinish() override;
 
@@ -80,13 +90,22 @@ public:
         v("AchieveData", AchieveData);
         v("SevenDayData", SevenDayData);
         v("ShopData", ShopData);
-        v("AnswerData", AnswerData);
-        v("PackageData", PackageData);
-        v("ClueData", ClueData);
+        v("AnswerData", m_HeldForReview ? m_HeldForReview->AnswerData : AnswerData);
+        v("PackageData", m_HeldForReview ? m_HeldForReview->PackageData : PackageData);
+        v("ClueData", m_HeldForReview ? m_HeldForReview->ClueData : ClueData);
         v("EvaluatePanelShowed", EvaluatePanelShowed);
         v("FirstOpen", FirstOpen);
         v("TaichiTroasValue", TaichiTroasValue);
         v("Version", Version);
         v.WriteOnly("Hp", Hp());
     }
+
+private:
+    // The records of the stage in progress while another stage is reviewed.
+    struct StageRecords {
+        ::AnswerData AnswerData;
+        ::PackageData PackageData;
+        ::ClueData ClueData;
+    };
+    std::unique_ptr<StageRecords> m_HeldForReview;
 };

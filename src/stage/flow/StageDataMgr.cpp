@@ -2,11 +2,13 @@
 
 #include "core/Format.h"
 #include "core/log/Log.h"
+#include "engine/App.h"
 #include "services/config/tables/ClueTable.h"
 #include "services/config/tables/LanguageTable.h"
 #include "services/save/LocalSaveDataComponent.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerData.h"
+#include "stage/data/PlayerDataHelper.h"
 #include "stage/flow/MainGamingData.h"
 #include "stage/flow/StageAnalytics.h"
 #include "stage/flow/SubGamingData.h"
@@ -42,12 +44,39 @@ void LeaveStageFor(UIID panel) {
     UIMgr::S().OpenPanel(panel);
 }
 
+// The stage that has just ended is left once the frame's work is done: the turn that ended it is still on
+// the stack, and closing the panels frees the scenes and counters it runs on. A stage started meanwhile
+// stays.
+void LeaveEndedStageFor(UIID panel) {
+    Engine::App* app = Engine::App::Instance();
+    if (app == nullptr) {
+        LeaveStageFor(panel);
+        return;
+    }
+    app->Post([panel] {
+        if (GameMgr::S().GameState() == GameState::Over) LeaveStageFor(panel);
+    });
+}
+
 } // namespace
 
 void StageDataMgr::RecordCurScene() {
+    if (PlayerData::S == nullptr) return;
+    MainStageData& save = PlayerData::S->MainStageData;
     const MainGamingData* data = Playing();
-    if (data == nullptr || !data->tdStage || data->bReview || PlayerData::S == nullptr) return;
-    PlayerData::S->MainStageData.SaveCurStage();
+    if (data == nullptr || !data->tdStage || data->bReview)
+        save.SetDirty();
+    else
+        save.SaveCurStage();
+}
+
+void StageDataMgr::Shutdown() {
+    IGamingStage::S = nullptr;
+    IGamingScenes::S = nullptr;
+    ClueTable::SetCurrentStageSource(nullptr);
+    GameMgr::DisposeIfMade();
+    StageDataMgr::DisposeIfMade();
+    PlayerDataHelper::DisposeIfMade();
 }
 
 void StageDataMgr::InstallStageSeams() {
@@ -83,6 +112,11 @@ void StageDataMgr::LoadMainStage(StageTable::RowPtr row, bool review) {
         return;
     }
     UIMgr::S().CloseAllPanelExcpet(UIID::PassStageMaskPanel);
+    // A review plays on records of its own; the stage in progress gets its records back when it ends.
+    if (review)
+        player->BeginReview();
+    else
+        player->EndReview();
     // A resumed stage keeps the items and clues already found in it.
     if (!MainGamingData::WillResume(*row, review)) player->ResetGamingData(false);
 
@@ -100,8 +134,10 @@ void StageDataMgr::LoadMainStage(StageTable::RowPtr row, bool review) {
 
     UIMgr::S().OpenPanelTop(UIID::GamingFrontPanel);
     UIMgr::S().OpenPanel(UIID::GamingPanel);
-    // A stage passed during its opening replay stays over.
-    if (game.GameState() == GameState::Preparing) game.GameState(GameState::Start);
+    // A stage passed during its opening replay stays over. A conversation the replay opened has paused it:
+    // the stage starts all the same, and the conversation pauses it again on top.
+    if (const GameState state = game.GameState(); state == GameState::Preparing || state == GameState::Pause)
+        game.GameState(GameState::Start);
     SendStageEvent("EnterStage", *row);
 }
 
@@ -119,14 +155,15 @@ void StageDataMgr::MainGameOver() {
     if (data.bReview) {
         // A reviewed stage leaves the stage in progress as it was.
         player->MainStageData.SaveData(row->Chapter, row->Stage);
-        UIMgr::S().OpenPanel(UIID::StandbyPanel);
+        player->EndReview();
+        LeaveEndedStageFor(UIID::StandbyPanel);
         return;
     }
     if (!player->MainStageData.Turn2NextStage()) {
         // The last stage of the table: there is no stage to carry the player into. The stage is left for the
         // closing screen, whose exit leads to the title; later writes of the save record no scene of it.
         data.SetCurScene("");
-        LeaveStageFor(UIID::CheerPanel);
+        LeaveEndedStageFor(UIID::CheerPanel);
         return;
     }
     if (row->Chapter < 3)
@@ -175,5 +212,6 @@ void StageDataMgr::RestartMainStage() {
 
 void StageDataMgr::ExitToTitle() {
     if (GameMgr::S().gameProcessType == GameProcessType::Main) RecordCurScene();
+    if (PlayerData::S != nullptr) PlayerData::S->EndReview();
     LeaveStageFor(UIID::StandbyPanel);
 }

@@ -26,8 +26,12 @@ public:
     // review mode.
     void ExitToTitle();
 
-    // Records the scene shown as the one to resume at, unless no main stage is played or it is reviewed.
+    // Records the scene shown as the one to resume at, unless no main stage is played or it is reviewed;
+    // in every case the save is marked changed, so that the coming write stores it.
     static void RecordCurScene();
+    // Stage play ends with the run: the stage seams are cleared and the game manager (its loaders and
+    // atlases), this manager and the HP clock are disposed, so that the next run starts them afresh.
+    static void Shutdown();
 
 private:
     friend class Vantrel::Singleton<StageDataMgr>;

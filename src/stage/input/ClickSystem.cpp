@@ -9,6 +9,11 @@ void ClickSystem::Update() {
     if (Engine::Input::GetMouseButtonUp(0)) HandleFingerUp();
 }
 
+void ClickSystem::EndGesture() {
+    clickGo.reset();
+    passwordChildGo.reset();
+}
+
 void ClickSystem::HandleFingerUp() {
     if (passwordChildGo) {
         Engine::GameObject* go = passwordChildGo.get();

@@ -11,6 +11,7 @@ public:
     // On a release: HandleFingerUp.
     void Update() override;
     void Reset() override {}
+    void EndGesture() override;
 
     // Delivers the picked wheel step or tap; the pointer's position does not matter.
     void HandleFingerUp();

@@ -46,6 +46,16 @@ void DragSystem::Update() {
         go->transform()->SetLocalPosition(point);
 }
 
+void DragSystem::EndGesture() {
+    Engine::GameObject* go = dragGo.get();
+    dragGo.reset();
+    if (!go) return;
+    if (auto* base = go->GetComponent<BaseController>()) base->isWorking = false;
+    go->transform()->SetLocalScale(Engine::Vec3::one());
+    go->transform()->SetPosition(startRecordPos);
+    go->transform()->SetSiblingIndex(oldsiblingIndex);
+}
+
 void DragSystem::HandleFingerUp() {
     Engine::GameObject* go = dragGo.get();
     if (!go) return;

@@ -20,6 +20,8 @@ public:
     // On a release HandleFingerUp; while dragging, the object's centre follows the pointer.
     void Update() override;
     void Reset() override {}
+    // The dragged object goes back to where and in which sibling place the drag found it, with no drop.
+    void EndGesture() override;
 
     // The drag starts at the press: the object is drawn above its siblings and its turns are held back.
     void SetDragGo(Engine::GameObject* go);

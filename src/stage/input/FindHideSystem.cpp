@@ -35,6 +35,14 @@ void FindHideSystem::Update() {
     if (touching) Pan();
 }
 
+void FindHideSystem::EndGesture() {
+    if (clickSystem) clickSystem->EndGesture();
+    if (dragSystem) dragSystem->EndGesture();
+    triggerGo.reset();
+    touching = false;
+    initTwoFingerData = false;
+}
+
 void FindHideSystem::HandleFingerDown() {
     SystemMgr& mgr = SystemMgr::S();
     if (Engine::Input::touchCount() > 1 || triggerGo || mgr.LockOperate || mgr.bOperating) return;

@@ -27,6 +27,8 @@ public:
     void Start() override {}
     void Update() override;
     void Reset() override {}
+    // Also ends a pan or a pinch.
+    void EndGesture() override;
 
     void HandleFingerDown();
     void HandleFingerUp() {

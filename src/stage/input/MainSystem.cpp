@@ -21,6 +21,12 @@ void MainSystem::Update() {
     }
 }
 
+void MainSystem::EndGesture() {
+    if (clickSystem) clickSystem->EndGesture();
+    if (dragSystem) dragSystem->EndGesture();
+    triggerGo.reset();
+}
+
 void MainSystem::HandleFingerDown() {
     SystemMgr& mgr = SystemMgr::S();
     if (triggerGo || mgr.LockOperate || mgr.bOperating) return;

@@ -18,6 +18,7 @@ public:
     void Start() override {}
     void Update() override;
     void Reset() override {}
+    void EndGesture() override;
 
     void HandleFingerDown();
     void HandleFingerUp() { triggerGo.reset(); }

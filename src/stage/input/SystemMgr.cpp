@@ -25,6 +25,14 @@ void SystemMgr::OnStart() {
     bRunning = true;
 }
 
+void SystemMgr::SetPause(bool bPause) {
+    bRunning = !bPause;
+    if (!bPause) return;
+    for (std::size_t i = 0; i < runningSystemList.size(); ++i)
+        if (auto system = runningSystemList[i]) system->EndGesture();
+    bOperating = false;
+}
+
 void SystemMgr::Update() {
     if (!bRunning) return;
     for (std::size_t i = 0; i < runningSystemList.size(); ++i)

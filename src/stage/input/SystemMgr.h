@@ -28,7 +28,8 @@ public:
     void OnStart();
     void SetLockOperate(bool value) { LockOperate = value; }
     void SetOperating(bool value) { bOperating = value; }
-    void SetPause(bool bPause) { bRunning = !bPause; }
+    // A pause also ends every gesture under way, undelivered: its release comes while nothing listens.
+    void SetPause(bool bPause);
 
 protected:
     void Update() override;

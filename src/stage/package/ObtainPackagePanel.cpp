@@ -55,12 +55,11 @@ void ObtainPackagePanel::OnPanelOpen(const std::vector<std::any>& args) {
         Vantrel::Log::W("ObtainPackagePanel: the argument is not a list of item names");
     if (names) {
         if (static_cast<int>(names->size()) > kSlots)
-            Vantrel::Log::W("ObtainPackagePanel: {0} items given, only the first {1} are shown and added",
+            Vantrel::Log::W("ObtainPackagePanel: {0} items given, all added, only the first {1} shown",
                             names->size(), kSlots);
-        const int count = std::min(static_cast<int>(names->size()), kSlots);
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < static_cast<int>(names->size()); ++i) {
             const std::string& name = (*names)[i];
-            if (i < static_cast<int>(itemList.size())) {
+            if (i < std::min(static_cast<int>(itemList.size()), kSlots)) {
                 Engine::GameObject* slot = itemList[i];
                 if (slot->transform()->childCount() > 0)
                     if (auto* image =

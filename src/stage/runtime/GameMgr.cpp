@@ -5,6 +5,7 @@
 #include "core/timer/Timer.h"
 #include "engine/SceneManager.h"
 #include "services/resources/ResLoader.h"
+#include "services/save/LocalSaveDataComponent.h"
 #include "services/ui/UIMgr.h"
 #include "stage/flow/MainGamingData.h"
 #include "stage/flow/StageDataMgr.h"
@@ -90,6 +91,9 @@ void GameMgr::GameOver() {
 
 void GameMgr::OnEnterGame() {
     if (Engine::SceneManager::ActiveSceneName() != "Main") return;
+    // From the title on, every write of the save records where play stands (a first start's new save too).
+    if (Vantrel::LocalSaveDataComponent* save = Vantrel::LocalSaveDataComponent::S)
+        save->beforeWrite = &StageDataMgr::RecordCurScene;
     Vantrel::Timer::S().Post2Really(
         [](int) {
             Vantrel::UIMgr::S().OpenPanel(Vantrel::UIID::StandbyPanel);

@@ -59,8 +59,9 @@ public:
     // Ends the main stage or the side mission being played.
     void GameOver();
 
-    // In the scene "Main": after kEnterGameDelay seconds of real time opens the title screen, then closes
-    // the loading screen. In any other scene nothing.
+    // In the scene "Main": hooks the stage's record of play into every write of the save, and after
+    // kEnterGameDelay seconds of real time opens the title screen, then closes the loading screen. In any
+    // other scene nothing.
     void OnEnterGame();
 
     void OnSingletonInit() override;

@@ -165,9 +165,9 @@ void SettlementPanel::ShowButton() {
     if (PlayerData* player = PlayerData::S) {
         MainStageData& save = player->MainStageData;
         if (Reviewing()) {
-            save.CurScene.clear();
-            save.CurStageDataMap.clear();
+            // A reviewed stage leaves the stage in progress as it was.
             if (row) save.SaveData(row->Chapter, row->Stage);
+            player->EndReview();
         } else {
             save.Turn2NextStage();
         }

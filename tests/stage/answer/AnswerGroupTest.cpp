@@ -113,11 +113,17 @@ TEST_F(AnswerGroupTest, AFindRecordsAtOnceAndTheSlotShowsFoundWhenTheStarArrives
     EXPECT_FLOAT_EQ(FillOf(slot->getedArrowTrans), 1.0f);
 }
 
-TEST_F(AnswerGroupTest, ResumedFindsUnlockSlotsWithoutChangingTheirLook) {
+// Items found before a resume are gone from the scene: their slots show the found look from the start.
+TEST_F(AnswerGroupTest, ResumedFindsShowTheFoundLookAtOnce) {
     save->AnswerData.AddData("Room", "Doll");
     OpenBar();
-    EXPECT_TRUE(Slot("Room", "Doll")->UnLock());
-    EXPECT_TRUE(Locked(Slot("Room", "Doll")));
+    AnswerController* doll = Slot("Room", "Doll");
+    EXPECT_TRUE(doll->UnLock());
+    EXPECT_EQ(ScaleOf(doll->lockTrans), 0.0f);
+    EXPECT_EQ(ScaleOf(doll->getedTrans), 1.0f);
+    EXPECT_FLOAT_EQ(FillOf(doll->getedTrans), 1.0f);
+    EXPECT_FLOAT_EQ(FillOf(doll->getedArrowTrans), 1.0f);
+    EXPECT_TRUE(Locked(Slot("Room", "Key")));
     EXPECT_FALSE(Slot("Room", "Key")->UnLock());
     EXPECT_FALSE(Slot("Enter", "Candle")->UnLock());
 }

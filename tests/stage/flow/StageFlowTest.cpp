@@ -2,6 +2,7 @@
 #include "stage/flow/FlowFixture.h"
 
 #include "core/timer/Timer.h"
+#include "core/utility/Json.h"
 #include "engine/GameObject.h"
 #include "services/save/LocalSaveDataComponent.h"
 #include "stage/flow/DataAnalysisHelper.h"
@@ -252,6 +253,8 @@ TEST_P(NextStage, PassingMovesTheNewestStageOn) {
     PublishStages(c.table);
     Play(c.passed.first, c.passed.second);
     GameMgr::S().GameState(GameState::Over);
+    // The stage is left once the frame that ended it is done.
+    app->Step();
     EXPECT_EQ(Newest(), c.newest);
     EXPECT_TRUE(Progress().CurStageDataMap.empty());
     EXPECT_EQ(Progress().CurScene, "");
@@ -291,16 +294,61 @@ TEST_F(PassFixture, ReviewLeavesTheStageInProgressAlone) {
     EXPECT_EQ(Progress().CurStageDataMap["Enter"], enter);
     EXPECT_TRUE(Opened("StandbyPanel"));
 
-    // Passing it records it as reached and returns to the title; the stage in progress stays.
+    // Passing it records it as reached and leaves the stage for the title as every other exit does; the
+    // stage in progress stays.
     Play(1, 1, true);
     Progress().SavedStageDataMap.clear();
     GameMgr::S().GameState(GameState::Over);
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Over) << "not left inside the turn that passed it";
+    app->Step();
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Null);
     EXPECT_TRUE(Opened("StandbyPanel"));
     EXPECT_FALSE(Opened("PassStageMaskPanel"));
     EXPECT_TRUE(Progress().SavedStageDataMap.Contains(1, 1));
     EXPECT_EQ(Progress().CurStageDataMap["Enter"], enter);
     EXPECT_EQ(Progress().CurScene, "Room");
     EXPECT_EQ(Newest(), (std::pair{1, 1}));
+}
+
+// A review plays on records of its own: the items found, the clues and the inventory of the stage in
+// progress are what every write of the save stores during the review, and come back as they were when the
+// review is left, restarted or passed.
+TEST_F(PassFixture, AReviewLeavesEveryRecordOfTheStageInProgressAsItWas) {
+    SaveInProgress(1, 3, "Room");
+    save->AnswerData.AddData("Enter", "Doll");
+    save->ClueData.AddData("Enter", "Clue_Attic");
+    save->PackageData.AddData("1_3_Box");
+    const std::string before = Vantrel::ToJson(*save);
+    const auto review = [&] {
+        save->AnswerData.AddData("Enter", "Letter");
+        save->ClueData.AddData("Enter", "Clue_Porch");
+        save->PackageData.AddData("1_1_Letter");
+        EXPECT_EQ(Vantrel::ToJson(*save), before) << "a write during the review";
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> ends = {
+        {"left", [] { StageDataMgr::S().ExitToTitle(); }},
+        {"restarted, then left",
+         [&] {
+             StageDataMgr::S().RestartMainStage();
+             EXPECT_TRUE(Gaming().BReview());
+             review();
+             StageDataMgr::S().ExitToTitle();
+         }},
+        {"passed",
+         [&] {
+             GameMgr::S().GameState(GameState::Over);
+             app->Step();
+         }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        Play(1, 1, true);
+        EXPECT_TRUE(save->AnswerData.AnswerListMap.empty()) << "the review starts with nothing found";
+        EXPECT_EQ(save->PackageData.PackageList, std::vector<std::string>{"1_3_Box"});
+        review();
+        end();
+        EXPECT_EQ(Vantrel::ToJson(*save), before);
+    }
 }
 
 TEST_F(PassFixture, LeavingRecordsTheSceneShownAndTheSaveHookDoesToo) {
@@ -364,6 +412,23 @@ TEST_F(PassFixture, AStagePassedDuringItsOpeningReplayStaysOver) {
     EXPECT_EQ(Count(GEID::GameOver), 1);
     EXPECT_EQ(Newest(), (std::pair{1, 2}));
     Engine::Destroy(go);
+}
+
+// A conversation opened by the opening replay pauses the game while it is still being prepared: the stage
+// starts all the same.
+TEST_F(PassFixture, AStagePausedDuringItsOpeningReplayStillStarts) {
+    SaveInProgress(1, 1, "Room");
+    auto previous = Engine::SetConsoleSink(nullptr);
+    Engine::SetConsoleSink([&](Engine::ConsoleLevel level, std::string_view text) {
+        if (previous) previous(level, text);
+        if (text.find("No find panel:GamingPanel") != std::string_view::npos)
+            GameMgr::S().GameState(GameState::Pause);
+    });
+    StageDataMgr::S().LoadMainStage(Row(1, 1), false);
+    Engine::SetConsoleSink(previous);
+    EXPECT_EQ(Count(GEID::GameStart), 1);
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Gaming);
+    EXPECT_TRUE(SystemMgr::S().bRunning);
 }
 
 TEST_F(PassFixture, EndStageControllerPassesOnlyAtItsState) {

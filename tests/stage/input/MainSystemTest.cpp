@@ -152,6 +152,46 @@ TEST_F(MainSystemTest, PauseStopsInputUntilResumed) {
     EXPECT_EQ(Live(2), 2);
 }
 
+// A conversation that opens while a press is held pauses the game: the gesture ends there, its release taps
+// nothing, and once the game resumes the next press and release tap what they touch, in both modes.
+TEST_F(MainSystemTest, APauseDuringAPressEndsTheGestureWithoutATap) {
+    for (GameModelType mode : {GameModelType::Main, GameModelType::FindHide}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Populate();
+        Place(3, "small", 300, 0);
+        Click(3, 0, 0, 3);
+        Open(mode);
+        Press(0, 0);
+        GameMgr::S().GameState(GameState::Pause);
+        Release(0, 0);
+        GameMgr::S().GameState(GameState::Gaming);
+        EXPECT_FALSE(SystemMgr::S().bOperating);
+        Tap(300, 0);
+        EXPECT_EQ(Live(3), 3) << "the press after the pause is taken";
+        EXPECT_EQ(Live(2), 0) << "the press before the pause taps nothing";
+        GameMgr::S().Reset();
+        group->Reset();
+    }
+}
+
+// A drag under way when the game pauses puts its object back where and as it was, with no drop.
+TEST_F(MainSystemTest, APauseDuringADragPutsTheObjectBack) {
+    Drag(2, 0, DragType::Right, 7);
+    Open();
+    Obj(2)->transform()->SetSiblingIndex(0);
+    Press(30, 10);
+    Move(160, 40);
+    GameMgr::S().GameState(GameState::Pause);
+    EXPECT_EQ(Obj(2)->transform()->localPosition(), Engine::Vec3::zero());
+    EXPECT_EQ(Obj(2)->transform()->GetSiblingIndex(), 0);
+    EXPECT_FALSE(Obj(2)->GetComponent<BaseController>()->isWorking);
+    Release(160, 40);
+    GameMgr::S().GameState(GameState::Gaming);
+    EXPECT_EQ(Live(2), 0);
+    EXPECT_EQ(Obj(2)->transform()->localPosition(), Engine::Vec3::zero());
+    GameMgr::S().Reset();
+}
+
 TEST_F(MainSystemTest, LockStateLocksNewPressesUntilAnyLockObjectUnlocks) {
     Place(3, "small", 300, 0);
     stage->LockAllOperateDataMap[3].AllLockAllOperateDataMap[0].StateIndex = 5;

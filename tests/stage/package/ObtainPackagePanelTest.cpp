@@ -63,12 +63,13 @@ TEST_F(ObtainPackagePanelTest, ThreeNamesShowThreeSlotsAddEachOnceAndCollectAfte
     EXPECT_FALSE(panel->maskGo->activeSelf());
 }
 
-TEST_F(ObtainPackagePanelTest, MoreThanFiveNamesAreCappedWithALogLine) {
+TEST_F(ObtainPackagePanelTest, MoreThanFiveNamesAreAllAddedAndFiveShownWithALogLine) {
     TestSupport::ConsoleCapture console;
-    panel->PanelOpen({std::vector<std::string>{"n1", "n2", "n3", "n4", "n5", "n6", "n7"}});
+    const std::vector<std::string> names{"n1", "n2", "n3", "n4", "n5", "n6", "n7"};
+    panel->PanelOpen({names});
     EXPECT_EQ(ShownSlots(), 5);
-    EXPECT_EQ(player->PackageData.PackageList.size(), 5u);
-    EXPECT_TRUE(console.Contains("7 items given, only the first 5"));
+    EXPECT_EQ(player->PackageData.PackageList, names);
+    EXPECT_TRUE(console.Contains("7 items given, all added, only the first 5 shown"));
 }
 
 TEST_F(ObtainPackagePanelTest, ArgumentsThatAreNoListAreLoggedAndThePopUpStillEnds) {
