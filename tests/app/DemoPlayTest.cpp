@@ -4,8 +4,11 @@
 #include "ProgramFixture.h"
 #include "app/QuorvaneProgram.h"
 #include "core/app/Game.h"
+#include "core/event/EventSystem.h"
 #include "engine/Console.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/SceneGraph.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
@@ -20,7 +23,11 @@
 #include "stage/data/StageData.h"
 #include "stage/input/SystemMgr.h"
 #include "stage/package/PackagePanel.h"
+#include "stage/panels/GamingPanel.h"
 #include "stage/panels/IGamingScenes.h"
+#include "stage/panels/SceneGroup.h"
+#include "stage/runtime/GameMgr.h"
+#include "stage/runtime/ShowController.h"
 #include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
 #include "support/PlayPackage.h"
@@ -30,15 +37,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using Vantrel::UIID;
@@ -112,11 +124,36 @@ protected:
                found->second->StageID == stage;
     }
     // Steps until the stage is played at the scene and no transition covers it any more.
+    // Every scene built is checked to draw its objects.
     bool WaitForStage(int stage, const std::string& scene = "Enter") {
         const bool reached = app->StepUntil(
             [&] { return Playing(stage, scene) && !player->FindWidget("PassStageMaskPanel"); }, 60 * 20);
         if (!reached) ADD_FAILURE() << "still at scene \"" << Scene() << "\"\n" << LogText();
+        if (reached) ExpectEveryObjectDrawn();
         return reached;
+    }
+    // Every shown object of every scene of the stage that has no show data of its own is drawn opaque: a
+    // pooled object never keeps the look an earlier scene left on it.
+    void ExpectEveryObjectDrawn() const {
+        const GamingPanel* panel = GamingPanel::S();
+        ASSERT_NE(panel, nullptr);
+        for (const auto& [name, group] : panel->sceneMap) {
+            if (!group) continue;
+            for (const auto& [id, go] : group->gamingObjectMap) {
+                if (!go->activeInHierarchy() || go->GetComponent<ShowController>()) continue;
+                const auto* image = go->GetComponent<Engine::Image>();
+                ASSERT_NE(image, nullptr);
+                EXPECT_EQ(image->color().a, 1.0f) << "object " << id << " of scene " << name;
+            }
+        }
+    }
+    // The scene's resting place on the screen.
+    void ExpectInPlace(const std::string& scene) const {
+        const Engine::GameObject* go = player->FindWidget("Scene_" + scene);
+        ASSERT_NE(go, nullptr);
+        const Engine::Vec3 at = go->transform()->localPosition();
+        EXPECT_NEAR(at.x, 0.0f, 0.01f) << scene;
+        EXPECT_NEAR(at.y, 0.0f, 0.01f) << scene;
     }
     // The player leaves the game for a moment: the save is written to disk.
     void Background() {
@@ -199,6 +236,18 @@ protected:
             << "the end of the talk leads into the garden";
     }
 
+    // The door of the hall bursts open and leads into the study, which comes to rest in place: the door's
+    // return to its open state once the player is in the study shakes nothing.
+    void PlayHallDoor() {
+        EXPECT_TRUE(Tap(7, 200));
+        EXPECT_EQ(State("Enter", 7), 5) << "the door bursts open";
+        EXPECT_TRUE(Tap(7));
+        ASSERT_TRUE(WaitForStage(2, "Study"));
+        player->Wait(90);
+        EXPECT_EQ(State("Enter", 7), 7) << "the door stands open";
+        ExpectInPlace("Study");
+    }
+
     // Stage 1-2 from its start: the hall's candles, the portrait hung on its hook, the clock, the door into
     // the study, the key found there, the inventory and the clue book looked through, and the key presented
     // to the safe with the item-use widget, which ends the stage.
@@ -212,10 +261,8 @@ protected:
         EXPECT_EQ(State("Enter", 10), 1) << "the hung portrait opens the niche";
         EXPECT_TRUE(Tap(6, 120));
         EXPECT_EQ(State("Enter", 2), 2) << "the third candle makes the clock strike";
-        EXPECT_TRUE(Tap(7, 200));
-        EXPECT_EQ(State("Enter", 7), 5) << "the door bursts open";
-        EXPECT_TRUE(Tap(7));
-        ASSERT_TRUE(WaitForStage(2, "Study"));
+        PlayHallDoor();
+        if (HasFatalFailure()) return;
 
         EXPECT_TRUE(Tap(3, 120));
         EXPECT_EQ(State("Study", 3), -1) << "the key is found in the bookcase";
@@ -353,6 +400,25 @@ protected:
         PlayCellarTalk();
 
         ASSERT_TRUE(WaitForStage(4, "Garden"));
+        PlayWell(true);
+        Background();
+        const nlohmann::json save = Save();
+        EXPECT_EQ(Newest(save), std::make_pair(1, 4)) << "the last stage stays the newest";
+        EXPECT_TRUE(save["MainStageData"]["CurStageDataMap"].empty());
+        EXPECT_EQ(save["MainStageData"]["CurScene"], "");
+        EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"}))
+            << "the crank was used up";
+
+        EXPECT_TRUE(player->TapWidget("CheerPanel/ExitBtn")) << LogText();
+        ASSERT_TRUE(app->StepUntil(
+            [&] { return player->FindWidget("StandbyPanel") && !player->FindWidget("CheerPanel"); }, 600))
+            << "the closing screen leads back to the title";
+        EXPECT_EQ(player->FindWidget("GamingPanel"), nullptr);
+    }
+
+    // The garden of stage 1-4: the crank found and presented to the well, and the medal that ends the chapter
+    // with the closing screen (the save on the way checked when `checkSave`).
+    void PlayWell(bool checkSave) {
         player->Wait(60);
         EXPECT_TRUE(Tap(3, 30));
         EXPECT_EQ(State("Garden", 3), -1) << "the crank is found in the grass";
@@ -360,11 +426,13 @@ protected:
         ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600))
             << "the well asks for the crank";
         player->Wait(30);
-        Background();
-        EXPECT_EQ(InProgress(Save()), std::make_pair(4, std::string("Garden")));
-        const nlohmann::json held = Save()["PackageData"]["PackageList"];
-        EXPECT_EQ(held.front(), "1_1_Letter") << "the letter was shown and kept";
-        EXPECT_EQ(held.back(), "1_4_Crank") << "the crank is the newest item";
+        if (checkSave) {
+            Background();
+            EXPECT_EQ(InProgress(Save()), std::make_pair(4, std::string("Garden")));
+            const nlohmann::json held = Save()["PackageData"]["PackageList"];
+            EXPECT_EQ(held.front(), "1_1_Letter") << "the letter was shown and kept";
+            EXPECT_EQ(held.back(), "1_4_Crank") << "the crank is the newest item";
+        }
         const std::string widget = "Scene_Garden/1/2/PackageChoiceItem(Clone)";
         // Browsed to the newest item, the crank.
         for (int i = 0; i < 5 && player->FindWidget(widget + "/RightBtn"); ++i) {
@@ -379,19 +447,7 @@ protected:
         ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600)) << "the chapter ends\n"
                                                                                  << LogText();
         player->Wait(60);
-        Background();
-        const nlohmann::json save = Save();
-        EXPECT_EQ(Newest(save), std::make_pair(1, 4)) << "the last stage stays the newest";
-        EXPECT_TRUE(save["MainStageData"]["CurStageDataMap"].empty());
-        EXPECT_EQ(save["MainStageData"]["CurScene"], "");
-        EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"}))
-            << "the crank was used up";
-
-        EXPECT_TRUE(player->TapWidget("CheerPanel/ExitBtn")) << LogText();
-        ASSERT_TRUE(app->StepUntil(
-            [&] { return player->FindWidget("StandbyPanel") && !player->FindWidget("CheerPanel"); }, 600))
-            << "the closing screen leads back to the title";
-        EXPECT_EQ(player->FindWidget("GamingPanel"), nullptr);
+        EXPECT_EQ(player->FindWidget("GamingPanel"), nullptr) << "the stage was left for the closing screen";
     }
 
     // Drags the scene (from an empty spot) until the object lies well inside the screen.
@@ -454,6 +510,13 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     player->Wait(30);
     EXPECT_EQ(State("Room", 2), 2) << "the key opens the drawer";
     EXPECT_TRUE(Tap(8));
+    // While the next stage loads behind the loading screen, its overlay lies below it.
+    ASSERT_TRUE(
+        app->StepUntil([&] { return Playing(2, "Enter") && player->FindWidget("PassStageMaskPanel"); }, 600));
+    const Engine::Transform* mask = player->FindWidget("PassStageMaskPanel")->transform();
+    const Engine::Transform* overlay = player->FindWidget("GamingFrontPanel")->transform();
+    ASSERT_EQ(mask->parent(), overlay->parent());
+    EXPECT_GT(mask->GetSiblingIndex(), overlay->GetSiblingIndex());
     ASSERT_TRUE(WaitForStage(2)) << "the end of the stage leads to the manor";
 
     Background();
@@ -466,6 +529,60 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     PlayAttic(false);
     if (HasFatalFailure()) return;
     PlayGarden();
+}
+
+// The program killed at a random moment after stage 1-1 has passed (the transition, the loading of 1-2 or its
+// first frames), with no pause or quit before: started again on its data folder, it resumes at 1-2.
+TEST_F(DemoPlayTest, AProgramKilledAfterAStageHasPassedResumesAfterIt) {
+    Close();
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(report[0]);
+        Launch();
+        const Vantrel::ListenerToken token = Vantrel::EventSystem::S().Register(
+            Vantrel::GEID::GameOver, [&](int, const Vantrel::EventParams&) {
+                const char passed = 'p';
+                if (write(report[1], &passed, 1) != 1) _exit(4);
+            });
+        if (!StartFromTitle() || !WaitForStage(1)) _exit(2);
+        PlayPorch();
+        if (!WaitForStage(1, "Room")) _exit(3);
+        Tap(5);
+        Tap(6);
+        for (int i = 0; i < 2; ++i)
+            Tap(3, 5);
+        for (int i = 0; i < 7; ++i)
+            Tap(4, 5);
+        player->Wait(30);
+        player->DragObjectTo(7, 2, 10, player->FindWidget("Scene_Room"));
+        player->Wait(30);
+        Tap(8);
+        Vantrel::EventSystem::S().UnRegister(Vantrel::GEID::GameOver, token);
+        for (;;)
+            app->Step();
+    }
+    close(report[1]);
+    char passed = 0;
+    const bool reported = read(report[0], &passed, 1) == 1;
+    std::random_device seed;
+    const int delay = std::uniform_int_distribution<int>(0, 2000)(seed);
+    if (reported) usleep(static_cast<useconds_t>(delay) * 1000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(report[0]);
+    ASSERT_TRUE(reported) << "the stage never passed in the killed program (exit " << WEXITSTATUS(status)
+                          << ")";
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ASSERT_TRUE(fs::exists(Persistent() / "PlayerData.json")) << "killed " << delay << " ms after the pass";
+    EXPECT_GE(Newest(Save()), std::make_pair(1, 2)) << "killed " << delay << " ms after the pass";
+    Launch();
+    ASSERT_TRUE(StartFromTitle());
+    EXPECT_TRUE(WaitForStage(2)) << "killed " << delay << " ms after the pass";
 }
 
 // The title's language choice: Simplified Chinese chosen by its arrow translates the title at once, is kept
@@ -505,6 +622,53 @@ TEST_F(DemoPlayTest, TheTitleSwitchesTheLanguage) {
     EXPECT_EQ(Label("StartBtn/Label"), "Start");
 }
 
+// The study of stage 1-2 reached through the hall door, quit and resumed: it rests in place both times.
+TEST_F(DemoPlayTest, TheManorStudyIsInPlaceAfterTheDoorAndOnAResume) {
+    SaveAt(2, {"1_1_Letter"});
+    ASSERT_TRUE(StartFromTitle());
+    ASSERT_TRUE(WaitForStage(2));
+    player->Wait(30);
+    EXPECT_TRUE(Tap(4));
+    EXPECT_TRUE(Tap(5));
+    EXPECT_TRUE(player->DragObjectTo(8, 9, 10, player->FindWidget("Scene_Enter")));
+    player->Wait(10);
+    EXPECT_TRUE(Tap(6, 120));
+    PlayHallDoor();
+    Close();
+    Launch();
+    ASSERT_TRUE(StartFromTitle());
+    ASSERT_TRUE(WaitForStage(2, "Study"));
+    player->Wait(90);
+    ExpectInPlace("Study");
+}
+
+// The mouse wheel zooms the attic about the pointer, within the pinch's limits.
+TEST_F(DemoPlayTest, TheWheelZoomsTheAtticAboutThePointer) {
+    SaveAt(3);
+    ASSERT_TRUE(StartFromTitle());
+    ASSERT_TRUE(WaitForStage(3));
+    player->Wait(60);
+    const Engine::Transform* layer = GamingPanel::S()->curSceneGroup->dragTrans;
+    ASSERT_NE(layer, nullptr);
+    const Engine::GameObject* item = player->FindObject(10, player->FindWidget("Scene_Enter"));
+    ASSERT_NE(item, nullptr);
+    const Engine::Vec2 pointer = TestSupport::StagePlayer::ScreenCentre(*item);
+    Engine::InputInjector::PointerMove(pointer);
+    player->Wait(2);
+    Engine::InputInjector::Scroll({0.0f, 3.0f});
+    player->Wait(2);
+    EXPECT_NEAR(layer->localScale().x, 1.3f, 1e-4f);
+    const Engine::Vec2 after = TestSupport::StagePlayer::ScreenCentre(*item);
+    EXPECT_NEAR(after.x, pointer.x, 1.0f) << "the point under the pointer stays there";
+    EXPECT_NEAR(after.y, pointer.y, 1.0f);
+    Engine::InputInjector::Scroll({0.0f, 40.0f});
+    player->Wait(2);
+    EXPECT_EQ(layer->localScale().x, 2.0f);
+    Engine::InputInjector::Scroll({0.0f, -40.0f});
+    player->Wait(2);
+    EXPECT_EQ(layer->localScale().x, 1.0f);
+}
+
 // Stage 1-2 on its own, from a save that names it as the newest stage.
 TEST_F(DemoPlayTest, TheManorFromItsSave) {
     SaveAt(2, {"1_1_Letter"});
@@ -532,6 +696,72 @@ TEST_F(DemoPlayTest, TheGardenFromItsSave) {
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(4));
     PlayGarden();
+}
+
+// Stage 1-4 quit with the gardener's talk open and started again: the opening replay reopens the talk, and
+// the stage starts under it (the scene settles at its size) while the talk keeps the game paused until it
+// ends in the garden.
+TEST_F(DemoPlayTest, AStageResumedWithATalkOpenStartsUnderIt) {
+    SaveAt(4, {"1_1_Letter"});
+    ASSERT_TRUE(StartFromTitle());
+    ASSERT_TRUE(WaitForStage(4));
+    player->Wait(30);
+    EXPECT_TRUE(Tap(10, 60));
+    ASSERT_NE(player->FindWidget("DialoguePanel"), nullptr);
+    Close();
+
+    Launch();
+    int starts = 0;
+    const Vantrel::ListenerToken token = Vantrel::EventSystem::S().Register(
+        Vantrel::GEID::GameStart, [&](int, const Vantrel::EventParams&) { ++starts; });
+    ASSERT_TRUE(StartFromTitle());
+    ASSERT_TRUE(WaitForStage(4));
+    player->Wait(60);
+    Vantrel::EventSystem::S().UnRegister(Vantrel::GEID::GameStart, token);
+    EXPECT_EQ(starts, 1);
+    ASSERT_NE(player->FindWidget("DialoguePanel"), nullptr) << "the replay reopened the talk";
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Pause);
+    EXPECT_FLOAT_EQ(player->FindWidget("Scene_Enter")->transform()->localScale().x, 1.0f);
+    PlayCellarTalk();
+    EXPECT_EQ(GameMgr::S().GameState(), GameState::Gaming);
+}
+
+// The medal ends the chapter through a counter (the save edited so): the counter's own link passes the last
+// stage while the counter's turn still runs, and the stage is left for the closing screen only after it.
+TEST_F(DemoPlayTest, TheLastStagePassedByACounterIsLeftAfterTheCountersTurn) {
+    using nlohmann::json;
+    SaveAt(4, {"1_1_Letter"});
+    ASSERT_TRUE(StartFromTitle());
+    ASSERT_TRUE(WaitForStage(4));
+    Close();
+    EditSave([](json& save) {
+        json& main = save["MainStageData"];
+        main["CurScene"] = "Garden";
+        json& garden = main["CurStageDataMap"]["Garden"];
+        garden["ClickDataMap"]["4"]["AllClickDataMap"]["0"]["SelfTargetState"] = 3;
+        garden["TriggerCounterDataMap"]["4"] = {{"AllTriggerCounterDataMap",
+                                                 {{"0",
+                                                   {{"CounterID", 9},
+                                                    {"ConstraintDataList", json::array()},
+                                                    {"constraintType", 1},
+                                                    {"triggerCounterType", 0},
+                                                    {"Value", 1},
+                                                    {"elseTriggerCounterType", 0},
+                                                    {"ElseValue", 0},
+                                                    {"StateIndex", 3}}}}},
+                                                {"CurrentStateIndex", 0}};
+        const json link = {{"Scene", ""},      {"TriggerID", 4},  {"FitState", -1}, {"TriggerImage", ""},
+                           {"TargetIndex", 2}, {"StateIndex", 0}, {"DataIndex", 0}};
+        garden["CounterDataMap"]["9"] = {
+            {"CounterID", 9},
+            {"InitValue", 0},
+            {"CounterTriggerDataList",
+             json::array({{{"TargetValue", 1}, {"TriggerDataList", json::array({link})}}})}};
+    });
+    Launch();
+    ASSERT_TRUE(StartFromTitle());
+    ASSERT_TRUE(WaitForStage(4, "Garden"));
+    PlayWell(false);
 }
 
 // A tap on a button of the stage overlay never reaches the scene object under it: the porch's flower pot,

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
+#include <dlfcn.h>
 #include <map>
 #include <string>
 
@@ -14,10 +15,43 @@ namespace {
 
 constexpr int kChannels = 32;
 
+// While a sound device is looked for, the ALSA library (loaded by SDL when it tries ALSA) prints its own
+// error lines on stderr for every device it cannot open; they are held back, and a missing device is told
+// in one line of ours instead.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        m_Library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!m_Library) return;
+        m_SetHandler = reinterpret_cast<SetHandler>(dlsym(m_Library, "snd_lib_error_set_handler"));
+        if (m_SetHandler) m_SetHandler(&Silent);
+    }
+    ~QuietAlsa() {
+        if (m_SetHandler) m_SetHandler(nullptr);
+        if (m_Library) dlclose(m_Library);
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Silent(const char*, int, const char*, int, const char*, ...) {}
+
+    void* m_Library = nullptr;
+    SetHandler m_SetHandler = nullptr;
+};
+
+void AudioOff(const char* reason) {
+    ConsoleWrite(ConsoleLevel::Warning, std::string("Audio is off: no sound device (") + reason + ")");
+}
+
 class MixerAudioBackend final : public AudioBackend {
 public:
     MixerAudioBackend() = default;
     ~MixerAudioBackend() override {
+        // A device that never opened has no mixer to halt or close.
+        if (!m_Opened) return;
         Mix_HaltChannel(-1);
         m_Voices.clear();
         Mix_CloseAudio();
@@ -25,16 +59,18 @@ public:
     }
 
     bool Open() {
+        const QuietAlsa quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            ConsoleWrite(ConsoleLevel::Warning, std::string("No sound device: ") + SDL_GetError());
+            AudioOff(SDL_GetError());
             return false;
         }
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            ConsoleWrite(ConsoleLevel::Warning, std::string("No sound device: ") + Mix_GetError());
+            AudioOff(Mix_GetError());
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         Mix_AllocateChannels(kChannels);
+        m_Opened = true;
         return true;
     }
 
@@ -92,6 +128,8 @@ public:
     }
 
 private:
+    // Whether Open succeeded.
+    bool m_Opened = false;
     struct Voice {
         std::shared_ptr<void> keep; // the decoded clip the chunk points into
         Mix_Chunk part{};

@@ -44,6 +44,8 @@ public:
     static void OnAppPauseCallback(int key, const EventParams& args);
     // Writes every saved class whose changed flag is raised.
     static void OnAppQuitCallback(int key, const EventParams& args);
+    // The same write, asked for by the game at a point of progress; nothing before the save service is up.
+    static void WriteChanged();
 
     // The loaded object of class T, or null when T is not a saved class.
     template <class T> static std::shared_ptr<T> GetData(const LocalSaveDataComponent& self) {

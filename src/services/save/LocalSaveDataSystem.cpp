@@ -58,6 +58,10 @@ void LocalSaveDataSystem::OnAppPauseCallback(int key, const EventParams& args) {
 }
 
 void LocalSaveDataSystem::OnAppQuitCallback(int, const EventParams&) {
+    WriteChanged();
+}
+
+void LocalSaveDataSystem::WriteChanged() {
     LocalSaveDataComponent* self = LocalSaveDataComponent::S;
     if (self == nullptr) return;
     for (const auto& [type, entry] : self->SaveDataMap) {

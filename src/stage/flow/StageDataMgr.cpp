@@ -70,6 +70,10 @@ void StageDataMgr::RecordCurScene() {
         save.SaveCurStage();
 }
 
+void StageDataMgr::SaveProgress() {
+    Vantrel::LocalSaveDataSystem::WriteChanged();
+}
+
 void StageDataMgr::Shutdown() {
     IGamingStage::S = nullptr;
     IGamingScenes::S = nullptr;
@@ -156,6 +160,7 @@ void StageDataMgr::MainGameOver() {
         // A reviewed stage leaves the stage in progress as it was.
         player->MainStageData.SaveData(row->Chapter, row->Stage);
         player->EndReview();
+        SaveProgress();
         LeaveEndedStageFor(UIID::StandbyPanel);
         return;
     }
@@ -163,9 +168,11 @@ void StageDataMgr::MainGameOver() {
         // The last stage of the table: there is no stage to carry the player into. The stage is left for the
         // closing screen, whose exit leads to the title; later writes of the save record no scene of it.
         data.SetCurScene("");
+        SaveProgress();
         LeaveEndedStageFor(UIID::CheerPanel);
         return;
     }
+    SaveProgress();
     if (row->Chapter < 3)
         UIMgr::S().OpenPanelTop(UIID::PassStageMaskPanel);
     else

@@ -29,6 +29,9 @@ public:
     // Records the scene shown as the one to resume at, unless no main stage is played or it is reviewed;
     // in every case the save is marked changed, so that the coming write stores it.
     static void RecordCurScene();
+    // Writes the save now, as at a pause: the player's progress reached a point worth keeping through a
+    // crash (a stage passed, a scene change completed).
+    static void SaveProgress();
     // Stage play ends with the run: the stage seams are cleared and the game manager (its loaders and
     // atlases), this manager and the HP clock are disposed, so that the next run starts them afresh.
     static void Shutdown();

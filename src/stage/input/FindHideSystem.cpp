@@ -4,10 +4,13 @@
 #include "engine/Transform.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "services/ui/UIRoot.h"
 #include "stage/input/ScenePick.h"
 #include "stage/input/SystemMgr.h"
 #include "stage/panels/GamingPanel.h"
 #include "stage/panels/SceneGroup.h"
+
+#include <algorithm>
 
 namespace {
 // Start points closer than this (world units) give no pinch yet: the ratio would divide by about zero.
@@ -32,7 +35,30 @@ void FindHideSystem::Update() {
         SystemMgr::S().bOperating = false;
     }
     TwoFingerScale();
+    WheelScale();
     if (touching) Pan();
+}
+
+void FindHideSystem::WheelScale() {
+    const float notches = Engine::Input::mouseScrollDelta().y;
+    if (notches == 0.0f) return;
+    Engine::Transform* layer = PanLayer();
+    Engine::Transform* parent = layer ? layer->parent() : nullptr;
+    if (!parent) return;
+    const float scale = layer->localScale().x;
+    const float target = std::clamp(scale + notches * kWheelStep, kMinScale, kMaxScale);
+    if (target == scale || scale <= 0.0f) return;
+    const auto* root = Engine::FindObjectOfType<Vantrel::UIRoot>();
+    Engine::Vec2 pointer;
+    if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            parent->gameObject()->rectTransform(), Engine::Input::mousePosition().xy(),
+            root ? root->UICamera() : nullptr, pointer))
+        return;
+    // The point of the layer under the pointer stays under it.
+    const Engine::Vec3 at{pointer.x, pointer.y, 0.0f};
+    const Engine::Vec3 position = layer->localPosition();
+    layer->SetLocalScale({target, target, 1.0f});
+    layer->SetLocalPosition(at - (at - position) * (target / scale));
 }
 
 void FindHideSystem::EndGesture() {

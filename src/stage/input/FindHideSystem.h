@@ -37,6 +37,11 @@ public:
     }
     // One pinch step of the movable layer while two fingers touch.
     void TwoFingerScale();
+    // The mouse wheel zooms the movable layer about the pointer, kWheelStep of scale per notch, within the
+    // pinch's limits.
+    void WheelScale();
+
+    static constexpr float kWheelStep = 0.1f;
 
     Engine::Ref<Engine::GameObject> triggerGo;
     std::unique_ptr<ClickSystem> clickSystem;

@@ -11,8 +11,10 @@
 #include "stage/answer/AnswerGroup.h"
 #include "stage/data/BehaviourData.h"
 #include "stage/data/PlayerData.h"
+#include "stage/flow/StageDataMgr.h"
 #include "stage/panels/IGamingScenes.h"
 #include "stage/panels/SceneGroup.h"
+#include "stage/panels/SceneObjectReset.h"
 
 namespace {
 constexpr float kScreenW = 750.0f;
@@ -37,6 +39,7 @@ void GamingPanel::OnPanelInit() {
     sceneMap.clear();
     auto* templ = Engine::GameObject::CreateUI("GamingGo");
     templ->AddComponent<Engine::Image>();
+    templ->AddComponent<SceneObjectReset>()->Record();
     objectPool = std::make_shared<Vantrel::GameObjectPool>();
     objectPool->InitPool("GamingGoPool", templ, nullptr, kPoolMax, kPoolInit);
     if (answerGroup) {
@@ -154,19 +157,25 @@ void GamingPanel::OnJumpScene(int, const Vantrel::EventParams& param) {
     if (curSceneGroup.get() != next) return;
     t->SetAsLastSibling();
     Engine::Transform* o = old ? old->transform() : nullptr;
+    // Whatever still moves either scene (a shake, an earlier slide) stops: each slide ends at its target.
+    Engine::Tweens::Kill(t);
+    if (o && o != t) Engine::Tweens::Kill(o);
     auto slide = [&](Engine::Vec3 start, bool onX, float newTo, float oldTo, float duration) {
         t->SetLocalPosition(start);
         if (onX) {
-            Engine::Tweens::LocalMoveX(t, newTo, duration);
+            m_Slide = Engine::Tweens::LocalMoveX(t, newTo, duration);
             if (o) Engine::Tweens::LocalMoveX(o, oldTo, duration);
         } else {
-            Engine::Tweens::LocalMoveY(t, newTo, duration);
+            m_Slide = Engine::Tweens::LocalMoveY(t, newTo, duration);
             if (o) Engine::Tweens::LocalMoveY(o, oldTo, duration);
         }
+        m_Slide.OnComplete([] { OnSceneChanged(); });
     };
     switch (entry->switchType) {
     case SwitchType::None:
+        m_Slide = Engine::Tween();
         t->SetLocalPosition({0, 0, 0});
+        OnSceneChanged();
         break;
     case SwitchType::Right2Left:
         slide({-kScreenW, 0, 0}, true, 0, kScreenW, kSlideX);
@@ -181,6 +190,10 @@ void GamingPanel::OnJumpScene(int, const Vantrel::EventParams& param) {
         slide({0, -kScreenH, 0}, false, 0, kScreenH, kSlideY);
         break;
     }
+}
+
+void GamingPanel::OnSceneChanged() {
+    StageDataMgr::SaveProgress();
 }
 
 void GamingPanel::SendClueButton(const std::string& scene) {

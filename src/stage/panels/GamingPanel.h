@@ -6,6 +6,7 @@
 #include "core/event/EventSystem.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/tween/Tween.h"
 #include "services/ui/AbstractPanel.h"
 
 #include <memory>
@@ -46,6 +47,8 @@ public:
 
     // The scene group of a scene name, or null.
     SceneGroup* GetSceneGroup(const std::string& scene) const;
+    // Whether the current scene is still sliding in.
+    bool Sliding() const { return m_Slide.IsActive(); }
 
     Engine::GameObject* scenePrefab = nullptr;
     // The items-to-find bar, a part of this panel that it initialises, opens, closes and moves.
@@ -70,5 +73,10 @@ private:
     // HideClueBtn.
     void SendClueButton(const std::string& scene);
 
+    // A scene change is complete: the progress is written.
+    static void OnSceneChanged();
+
     static inline GamingPanel* instance = nullptr;
+    // The current scene's slide in; inactive once it has ended.
+    Engine::Tween m_Slide;
 };

@@ -34,12 +34,15 @@ Engine::Vec3 RestOf(Engine::Transform* target, const Engine::Tween& shake) {
     return rest.position;
 }
 
-Engine::Transform* TargetOf(const EffectData& entry, Engine::Transform* own) {
+// A screen shake moves the scene the object lives in, and only while that scene is the one shown and at
+// rest: a scene slid away, or one still sliding in, is never moved by it.
+Engine::Transform* TargetOf(const EffectData& entry, Engine::Transform* own, SceneGroup* scene) {
     switch (entry.effectType) {
-    case EffectType::ScreenShake:
-        if (GamingPanel* panel = GamingPanel::S())
-            if (SceneGroup* group = panel->curSceneGroup.get()) return group->transform();
-        return nullptr;
+    case EffectType::ScreenShake: {
+        const GamingPanel* panel = GamingPanel::S();
+        if (!scene || !panel || panel->curSceneGroup.get() != scene || panel->Sliding()) return nullptr;
+        return scene->transform();
+    }
     case EffectType::SelfShake:
         return own;
     }
@@ -59,7 +62,7 @@ void EffectController::Turn2AppointState(int stateIndex) {
 }
 
 void EffectController::StartShake(const EffectData& entry) {
-    Engine::Transform* target = TargetOf(entry, transform());
+    Engine::Transform* target = TargetOf(entry, transform(), DependSceneGroup);
     if (!target) return;
     Engine::ShakeSettings settings;
     settings.strength = entry.VecValue.Arr2Vector3();

@@ -92,6 +92,8 @@ void PassStageMaskPanel::OnMaskOpaque() {
         StageDataMgr::S().LoadMainStage(table->GetTDStageByID(newest->Chapter, newest->StageID), false);
     // The start may have closed this panel (no stage to go on to): then nothing more is shown.
     if (run != m_Run) return;
+    // The new stage's overlay opened on the top layer too: the loading screen stays above it until it fades.
+    transform()->SetAsLastSibling();
     m_WaitTimer = Vantrel::Timer::S().Post2Really(
         [this](int) {
             m_WaitTimer = -1;

@@ -132,7 +132,14 @@ TEST_F(HallScenePlayTest, PlayThroughFromTheCandlesToTheStudy) {
     Tap(kDoor);
     EXPECT_EQ(jumpedTo, "Study");
     app.Step(kSecond / 2);
-    EXPECT_EQ(Live(kDoor), 5) << "ready to be entered again";
+    EXPECT_EQ(Live(kDoor), 7) << "open, without the burst's shake and sound";
+    EXPECT_EQ(stage->EffectDataMap[kDoor].AllEffectDataMap.size(), 2u);
+    for (const auto& [index, effect] : stage->EffectDataMap[kDoor].AllEffectDataMap)
+        EXPECT_NE(effect.StateIndex, 7);
+    EXPECT_FALSE(stage->AudioDataMap[kDoor].AllAudioDataMap.contains(7));
+    jumpedTo.clear();
+    Tap(kDoor);
+    EXPECT_EQ(jumpedTo, "Study") << "ready to be entered again";
 }
 
 } // namespace
