@@ -87,21 +87,28 @@ TEST_P(DemoStageFile, LinksSpritesAndJumpsAreConsistent) {
 
     for (const auto& [id, base] : scene->BaseDataMap) {
         EXPECT_EQ(base.ID, id);
-        if (base.parentObjectID != -1) EXPECT_TRUE(exists(base.parentObjectID)) << id;
+        if (base.parentObjectID != -1) {
+            EXPECT_TRUE(exists(base.parentObjectID)) << id;
+        }
     }
     for (const auto& [id, all] : scene->ImageDataMap) {
         EXPECT_TRUE(exists(id));
         for (const auto& [state, image] : all.AllImageDataMap)
-            if (!image.ImageName.empty()) EXPECT_TRUE(sprites.contains(image.ImageName)) << image.ImageName;
+            if (!image.ImageName.empty()) {
+                EXPECT_TRUE(sprites.contains(image.ImageName)) << image.ImageName;
+            }
     }
-    if (scene->CallbackData.TriggerID != -1) EXPECT_TRUE(exists(scene->CallbackData.TriggerID));
+    if (scene->CallbackData.TriggerID != -1) {
+        EXPECT_TRUE(exists(scene->CallbackData.TriggerID));
+    }
     for (const auto& [id, all] : scene->TriggerOtherDataMap)
         for (const auto& [index, link] : all.AllTriggerOtherDataMap)
             EXPECT_TRUE(existsIn(link.Scene, link.TriggerID)) << id << " links to " << link.TriggerID;
     for (const auto& [id, all] : scene->DragDataMap)
         for (const auto& [index, drag] : all.AllDragDataMap)
-            if (drag.TargetID != -1)
+            if (drag.TargetID != -1) {
                 EXPECT_TRUE(exists(drag.TargetID)) << id << " drops on " << drag.TargetID;
+            }
     for (const auto& [id, all] : scene->JumpSceneDataMap)
         for (const auto& [state, jump] : all.AllJumpSceneMap) {
             const std::string target = jump.Scene.value_or("");
@@ -124,7 +131,9 @@ TEST_P(DemoStageFile, LinksSpritesAndJumpsAreConsistent) {
     // A found item must leave the scene: it needs a visibility entry to hide by.
     for (const auto& [id, all] : scene->ClickDataMap)
         for (const auto& [index, click] : all.AllClickDataMap)
-            if (click.SelfTargetState == -1) EXPECT_TRUE(scene->ShowDataMap.contains(id)) << id;
+            if (click.SelfTargetState == -1) {
+                EXPECT_TRUE(scene->ShowDataMap.contains(id)) << id;
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DemoStageFile, ::testing::ValuesIn(StageFiles()),
