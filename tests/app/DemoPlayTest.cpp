@@ -534,6 +534,8 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
 // The program killed at a random moment after stage 1-1 has passed (the transition, the loading of 1-2 or its
 // first frames), with no pause or quit before: started again on its data folder, it resumes at 1-2.
 TEST_F(DemoPlayTest, AProgramKilledAfterAStageHasPassedResumesAfterIt) {
+    // Up to the title the save service has read its key texts, with which this process reads the save.
+    ASSERT_TRUE(WaitForTitle());
     Close();
     int report[2];
     ASSERT_EQ(pipe(report), 0);
