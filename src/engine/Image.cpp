@@ -87,8 +87,11 @@ void Image::OnDraw(RenderContext& context) {
 
 void Image::DrawSimple(RenderContext& context, const Rect& r) {
     const Affine m = transform()->localToWorldMatrix();
-    const std::array<Vec3, 4> corners{m.Point(Vec3(r.xMin(), r.yMin())), m.Point(Vec3(r.xMin(), r.yMax())),
-                                      m.Point(Vec3(r.xMax(), r.yMax())), m.Point(Vec3(r.xMax(), r.yMin()))};
+    const std::array<Vec2, 4> local{Vec2(r.xMin(), r.yMin()), Vec2(r.xMin(), r.yMax()),
+                                    Vec2(r.xMax(), r.yMax()), Vec2(r.xMax(), r.yMin())};
+    std::array<Vec3, 4> corners;
+    for (int i = 0; i < 4; ++i)
+        corners[i] = m.Point(Vec3(local[i] + CornerOffset(i)));
     if (m_Sprite && m_Sprite->texture())
         context.DrawTexturedQuad(*m_Sprite->texture(), corners, m_Sprite->rect(), color());
     else

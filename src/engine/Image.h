@@ -34,6 +34,10 @@ public:
 
     void OnDraw(RenderContext& context) override;
 
+    // Moves corner `corner` (0 bottom-left, 1 top-left, 2 top-right, 3 bottom-right) of a simple image's
+    // quad by this many local units when it is drawn; none here. Asked anew every frame.
+    virtual Vec2 CornerOffset(int corner) const { return {}; }
+
 private:
     void DrawSimple(RenderContext& context, const Rect& r);
     void DrawSliced(RenderContext& context, const Rect& r);

@@ -1,6 +1,7 @@
 #pragma once
-// Texture: RGBA pixels in memory, uploaded to the renderer on first draw. Sprite: a rectangle of a texture
-// with a pivot, a nine-slice border and a name; its native size is the rectangle's size in pixels.
+// Texture: RGBA pixels in memory, uploaded to the renderer on first draw and again after its pixels are
+// marked changed. Sprite: a rectangle of a texture with a pivot, a nine-slice border and a name; its native
+// size is the rectangle's size in pixels.
 #include "engine/Math.h"
 
 #include <cstddef>
@@ -34,6 +35,10 @@ public:
     // Pixel at (x, y), origin top-left; clear when outside.
     Color GetPixel(int x, int y) const;
     SDL_Surface* surface() const { return m_Surface; }
+    // Tells the renderer that the surface's pixels were written: the next draw uploads them again.
+    void MarkPixelsChanged() { ++m_PixelsVersion; }
+    // Counts MarkPixelsChanged calls.
+    std::uint64_t pixelsVersion() const { return m_PixelsVersion; }
 
 private:
     friend class Renderer;
@@ -44,6 +49,9 @@ private:
     // The uploaded copy and the renderer that owns it.
     SDL_Texture* m_Gpu = nullptr;
     Renderer* m_GpuOwner = nullptr;
+    std::uint64_t m_PixelsVersion = 0;
+    // The pixels version the uploaded copy holds.
+    std::uint64_t m_GpuVersion = 0;
 };
 
 class Sprite {

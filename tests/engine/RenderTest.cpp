@@ -118,6 +118,39 @@ TEST_F(Rendering, CanvasSortingOrderDecidesLayers) {
     EXPECT_TRUE(Near(Frame().At(FX(0), FY(0)), Color::red()));
 }
 
+// A texture's uploaded copy follows its pixels once they are marked changed, and only then.
+TEST_F(Rendering, ChangedTexturePixelsAreUploadedAgain) {
+    TexturePtr texture = Texture::Solid(4, 4, Color::red(), "changing");
+    Image* image = MakeImage(canvas->transform(), {0, 0}, {100, 100}, Color::white());
+    image->SetSprite(Sprite::Create(texture));
+    EXPECT_TRUE(Near(Frame().At(FX(0), FY(0)), Color::red()));
+    SDL_Surface* surface = texture->surface();
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    EXPECT_TRUE(Near(Frame().At(FX(0), FY(0)), Color::red())) << "not marked: the upload stays";
+    texture->MarkPixelsChanged();
+    EXPECT_TRUE(Near(Frame().At(FX(0), FY(0)), Color::blue()));
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+    texture->MarkPixelsChanged();
+    EXPECT_TRUE(Near(Frame().At(FX(0), FY(0)), Color::green()));
+}
+
+// A corner offset moves the corners of a simple image's quad.
+TEST_F(Rendering, CornerOffsetsMoveTheQuadsCorners) {
+    class Skewed : public Image {
+    public:
+        Vec2 CornerOffset(int corner) const override {
+            return corner == 2 || corner == 3 ? Vec2(100, 0) : Vec2();
+        }
+    };
+    GameObject* go = GameObject::Create("Skewed", canvas->transform());
+    go->rectTransform()->SetSizeDelta({100, 100});
+    go->AddComponent<Skewed>()->SetColor(Color::red());
+    const FramePixels f = Frame();
+    EXPECT_TRUE(Near(f.At(FX(-40), FY(0)), Color::red()));
+    EXPECT_TRUE(Near(f.At(FX(140), FY(0)), Color::red())) << "the right corners moved right";
+    EXPECT_TRUE(Near(f.At(FX(160), FY(0)), Color::black()));
+}
+
 TEST_F(Rendering, NestedOverrideCanvasIsItsOwnLayer) {
     GameObject* nested = GameObject::Create("Nested", canvas->transform());
     Canvas* nestedCanvas = nested->AddComponent<Canvas>();

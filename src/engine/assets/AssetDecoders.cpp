@@ -12,6 +12,7 @@
 #include "engine/fx/SkeletonData.h"
 #include "engine/prefab/Prefab.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/video/VideoClip.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,6 +74,9 @@ AssetDecoders::AssetDecoders() {
         environment->fonts = [sibling = c.loadSibling](std::string_view name) {
             return FindFont(name, sibling);
         };
+        environment->assets = [sibling = c.loadSibling](std::string_view name) {
+            return FindLoadedAsset<Asset>(name, sibling);
+        };
         auto prefab = Prefab::Parse(AsText(b), c.assetName, std::move(environment));
         if (!prefab) {
             Refuse(c, "not a layout");
@@ -108,6 +112,12 @@ AssetDecoders::AssetDecoders() {
     Register({".wav", ".ogg"}, 40, [](const AssetDecodeContext& c, std::vector<std::uint8_t> b) {
         std::string why;
         auto clip = AudioClip::FromMemory(c.assetName, std::move(b), &why);
+        if (!clip) Refuse(c, why);
+        return AssetPtr(clip);
+    });
+    Register({".webm", ".mkv", ".mp4"}, 45, [](const AssetDecodeContext& c, std::vector<std::uint8_t> b) {
+        std::string why;
+        auto clip = VideoClip::FromMemory(c.assetName, std::move(b), &why);
         if (!clip) Refuse(c, why);
         return AssetPtr(clip);
     });

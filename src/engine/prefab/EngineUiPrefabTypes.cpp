@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace Engine {
 
@@ -79,6 +80,18 @@ void RowColumnFields(HorizontalOrVerticalLayoutGroup& c, PrefabFields& f) {
 
 } // namespace
 
+void ImageFields(Image& c, PrefabFields& f) {
+    GraphicFields(c, f);
+    f.SpriteProperty(
+        "sprite", [&c] { return c.sprite(); }, [&c](SpritePtr s) { c.SetSprite(std::move(s)); });
+    Accessors<Image::Type>(f, "imageType", c, &Image::type, &Image::SetType);
+    Accessors<Image::FillMethod>(f, "fillMethod", c, &Image::fillMethod, &Image::SetFillMethod);
+    Accessors<float>(f, "fillAmount", c, &Image::fillAmount, &Image::SetFillAmount);
+    Accessors<int>(f, "fillOrigin", c, &Image::fillOrigin, &Image::SetFillOrigin);
+    Accessors<bool>(f, "fillClockwise", c, &Image::fillClockwise, &Image::SetFillClockwise);
+    Accessors<bool>(f, "preserveAspect", c, &Image::preserveAspect, &Image::SetPreserveAspect);
+}
+
 void RegisterEngineUiTypes(PrefabTypeRegistry& types) {
     types.Register<Canvas>("Canvas", [](Canvas& c, PrefabFields& f) {
         Accessors<int>(f, "sortingOrder", c, &Canvas::sortingOrder, &Canvas::SetSortingOrder);
@@ -95,17 +108,7 @@ void RegisterEngineUiTypes(PrefabTypeRegistry& types) {
     types.Register<Camera>("Camera", [](Camera& c, PrefabFields& f) {
         Accessors<float>(f, "orthographicSize", c, &Camera::orthographicSize, &Camera::SetOrthographicSize);
     });
-    types.Register<Image>("Image", [](Image& c, PrefabFields& f) {
-        GraphicFields(c, f);
-        f.SpriteProperty(
-            "sprite", [&c] { return c.sprite(); }, [&c](SpritePtr s) { c.SetSprite(std::move(s)); });
-        Accessors<Image::Type>(f, "imageType", c, &Image::type, &Image::SetType);
-        Accessors<Image::FillMethod>(f, "fillMethod", c, &Image::fillMethod, &Image::SetFillMethod);
-        Accessors<float>(f, "fillAmount", c, &Image::fillAmount, &Image::SetFillAmount);
-        Accessors<int>(f, "fillOrigin", c, &Image::fillOrigin, &Image::SetFillOrigin);
-        Accessors<bool>(f, "fillClockwise", c, &Image::fillClockwise, &Image::SetFillClockwise);
-        Accessors<bool>(f, "preserveAspect", c, &Image::preserveAspect, &Image::SetPreserveAspect);
-    });
+    types.Register<Image>("Image", ImageFields);
     types.Register<Text>("Text", [](Text& c, PrefabFields& f) {
         GraphicFields(c, f);
         Accessors<std::string>(f, "text", c, &Text::text, &Text::SetText);
@@ -203,6 +206,11 @@ void RegisterEngineUiTypes(PrefabTypeRegistry& types) {
                                                &GridLayoutGroup::SetConstraint);
         Accessors<int>(f, "constraintCount", c, &GridLayoutGroup::constraintCount,
                        &GridLayoutGroup::SetConstraintCount);
+    });
+    types.Register<VideoPlayer>("VideoPlayer", [](VideoPlayer& c, PrefabFields& f) {
+        f.AssetProperty<VideoClip>(
+            "clip", [&c] { return c.clip(); }, [&c](VideoClipPtr clip) { c.SetClip(std::move(clip)); });
+        Link<Image>(f, "targetImage", c, &VideoPlayer::targetImage, &VideoPlayer::SetTargetImage);
     });
     types.Register<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& c, PrefabFields& f) {
         Accessors<ContentSizeFitter::FitMode>(f, "horizontalFit", c, &ContentSizeFitter::horizontalFit,

@@ -127,6 +127,7 @@ GameObject* Prefab::Instantiate(Transform* parent) const {
     if (m_Environment) {
         state.sprites = m_Environment->sprites;
         state.fonts = m_Environment->fonts;
+        state.assets = m_Environment->assets;
     }
     Builder builder{state, m_Environment ? m_Environment->types.get() : nullptr};
     GameObject* root = builder.Build(m_Layout, parent, "", true);

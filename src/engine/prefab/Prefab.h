@@ -25,12 +25,14 @@
 
 namespace Engine {
 
-// What a prefab needs from the outside when it is built: its component types and the sprite and font lookups.
+// What a prefab needs from the outside when it is built: its component types and the sprite, font and asset
+// lookups.
 struct PrefabEnvironment {
     std::shared_ptr<const PrefabTypeRegistry> types;
     // nullptr when the name is unknown.
     std::function<SpritePtr(std::string_view)> sprites;
     std::function<FontPtr(std::string_view)> fonts;
+    std::function<AssetPtr(std::string_view)> assets;
 };
 
 class Prefab {

@@ -259,6 +259,69 @@ void PrefabFields::WriteReference(std::string_view name, const GameObject* targe
     slot = *path;
 }
 
+void PrefabFields::DeferReferenceList(std::string_view name, std::function<bool(GameObject*)> add,
+                                      std::function<void()> done) {
+    const nlohmann::json* in = Find(name);
+    if (!in || in->is_null()) return;
+    std::vector<std::string> targets;
+    if (!ReadPrefabValue(*in, targets)) {
+        BadValue(name);
+        return;
+    }
+    PrefabReadState* state = m_Read;
+    m_Read->fixups.push_back([state, add = std::move(add), done = std::move(done),
+                              targets = std::move(targets), field = std::string(name), path = m_Path] {
+        for (const std::string& target : targets) {
+            GameObject* object = state->Resolve(target);
+            if (!object)
+                state->Warn("field \"" + field + "\" at \"" + path + "\" lists \"" + target +
+                            "\", which is missing; left out");
+            else if (!add(object))
+                state->Warn("field \"" + field + "\" at \"" + path + "\" lists \"" + target +
+                            "\", which lacks the component; left out");
+        }
+        done();
+    });
+}
+
+void PrefabFields::WriteReferenceList(std::string_view name, const std::vector<const GameObject*>& targets) {
+    nlohmann::json& slot = Slot(name);
+    slot = nlohmann::json::array();
+    for (const GameObject* target : targets) {
+        const std::optional<std::string> path = target ? m_Write->PathOf(target) : std::nullopt;
+        if (target && !path)
+            m_Write->Warn("field \"" + std::string(name) + "\" lists " + target->name() +
+                          ", which is outside the prefab; written as null");
+        slot.push_back(path ? nlohmann::json(*path) : nlohmann::json(nullptr));
+    }
+}
+
+std::optional<AssetPtr> PrefabFields::ReadAsset(std::string_view name) {
+    const nlohmann::json* in = Find(name);
+    if (!in || in->is_null()) return std::nullopt;
+    std::string assetName;
+    if (!ReadPrefabValue(*in, assetName)) {
+        BadValue(name);
+        return std::nullopt;
+    }
+    if (assetName.empty()) return AssetPtr();
+    AssetPtr asset = m_Read->assets ? m_Read->assets(assetName) : nullptr;
+    if (!asset) m_Read->Warn("asset \"" + assetName + "\" at \"" + m_Path + "\" not found");
+    return asset;
+}
+
+void PrefabFields::WrongAssetKind(std::string_view name, const std::string& assetName) const {
+    m_Read->Warn("field \"" + std::string(name) + "\" at \"" + m_Path + "\" names \"" + assetName +
+                 "\", an asset of another kind");
+}
+
+void PrefabFields::WriteAssetName(std::string_view name, const std::string* assetName) {
+    if (assetName)
+        Slot(name) = *assetName;
+    else
+        Slot(name) = nullptr;
+}
+
 void PrefabReadState::Warn(const std::string& what) const {
     ConsoleWrite(ConsoleLevel::Warning, "Prefab " + prefabName + ": " + what);
 }

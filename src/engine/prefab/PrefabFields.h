@@ -10,17 +10,20 @@
 //   });
 //
 // Value forms: bool, int (enumerations as their integer), float, string, Vec2/Vec3/Vec4 as [x, y, ...], Color
-// as [r, g, b, a] (or "#rrggbb[aa]" when read), string lists as arrays. A value of the wrong form is logged
-// and skipped; a missing one leaves the component as it is.
+// as [r, g, b, a] (or "#rrggbb[aa]" when read), string lists and reference lists as arrays, other assets
+// by name. A value of the wrong form is logged and skipped; a missing one leaves the component as it is.
 #include "engine/Font.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "engine/assets/Asset.h"
 
 #include <nlohmann/json_fwd.hpp>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -119,6 +122,62 @@ public:
                      std::function<void(T*)>([&member](T* target) { member = target; }));
     }
 
+    // A list of references, an array of paths; an entry that is missing or lacks the type is logged and left
+    // out, the others keep their order.
+    template <class T>
+    void ReferenceList(std::string_view name, std::function<std::vector<T*>()> get,
+                       std::function<void(std::vector<T*>)> set) {
+        if (reading()) {
+            auto found = std::make_shared<std::vector<T*>>();
+            DeferReferenceList(
+                name,
+                [found](GameObject* object) {
+                    T* target = Pick<T>(object);
+                    if (target) found->push_back(target);
+                    return target != nullptr;
+                },
+                [found, set] { set(std::move(*found)); });
+        } else {
+            std::vector<const GameObject*> targets;
+            for (T* target : get())
+                targets.push_back(target ? ObjectOf(target) : nullptr);
+            WriteReferenceList(name, targets);
+        }
+    }
+    template <class T> void ReferenceList(std::string_view name, std::vector<T*>& member) {
+        ReferenceList<T>(name, std::function<std::vector<T*>()>([&member] { return member; }),
+                         std::function<void(std::vector<T*>)>([&member](std::vector<T*> v) { member = v; }));
+    }
+    template <class T> void ReferenceList(std::string_view name, std::vector<Ref<T>>& member) {
+        ReferenceList<T>(name, std::function<std::vector<T*>()>([&member] {
+                             std::vector<T*> targets;
+                             for (const Ref<T>& ref : member)
+                                 targets.push_back(ref.get());
+                             return targets;
+                         }),
+                         std::function<void(std::vector<T*>)>([&member](std::vector<T*> targets) {
+                             member.assign(targets.begin(), targets.end());
+                         }));
+    }
+
+    // An asset of class T (an Asset subclass) by name through the asset resolver; written as its name. A
+    // name that is not found, or names an asset of another kind, is logged and gives null.
+    template <class T>
+    void AssetProperty(std::string_view name, const std::function<std::shared_ptr<T>()>& get,
+                       const std::function<void(std::shared_ptr<T>)>& set) {
+        static_assert(std::is_base_of_v<Asset, T>, "asset fields hold asset classes");
+        if (!reading()) {
+            const std::shared_ptr<T> asset = get();
+            WriteAssetName(name, asset ? &asset->name() : nullptr);
+            return;
+        }
+        const std::optional<AssetPtr> found = ReadAsset(name);
+        if (!found) return;
+        std::shared_ptr<T> typed = *found ? (*found)->template As<T>() : nullptr;
+        if (*found && !typed) WrongAssetKind(name, (*found)->name());
+        set(std::move(typed));
+    }
+
 private:
     template <class T> static T* Pick(GameObject* object) {
         if constexpr (std::is_same_v<T, GameObject>)
@@ -140,6 +199,14 @@ private:
     void BadValue(std::string_view name) const;
     void DeferReference(std::string_view name, std::function<bool(GameObject*)> bind);
     void WriteReference(std::string_view name, const GameObject* target);
+    // add: each resolved entry in order (false when it lacks the type); done: after the last.
+    void DeferReferenceList(std::string_view name, std::function<bool(GameObject*)> add,
+                            std::function<void()> done);
+    void WriteReferenceList(std::string_view name, const std::vector<const GameObject*>& targets);
+    // Nothing when the field is absent or of the wrong form; null for an empty name or one not found.
+    std::optional<AssetPtr> ReadAsset(std::string_view name);
+    void WrongAssetKind(std::string_view name, const std::string& assetName) const;
+    void WriteAssetName(std::string_view name, const std::string* assetName);
 
     PrefabReadState* m_Read = nullptr;
     const nlohmann::json* m_In = nullptr;

@@ -2,6 +2,7 @@
 // The shared state of one prefab being built from JSON or written to it.
 #include "engine/Font.h"
 #include "engine/Sprite.h"
+#include "engine/assets/Asset.h"
 
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@ struct PrefabReadState {
     GameObject* root = nullptr;
     std::function<SpritePtr(std::string_view)> sprites;
     std::function<FontPtr(std::string_view)> fonts;
+    std::function<AssetPtr(std::string_view)> assets;
     // Reference bindings, run once every object exists.
     std::vector<std::function<void()>> fixups;
 

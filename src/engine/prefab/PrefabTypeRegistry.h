@@ -48,9 +48,13 @@ private:
     std::vector<Entry> m_Entries;
 };
 
+class Image;
+
 // Registers the engine's UI components: Canvas, CanvasGroup, Camera, Image, Text, Button, Toggle, Slider,
-// Dropdown, InputField, ScrollRect, Mask, RectMask, CutOut, CutOutRaycastFilter, the layout groups and
-// ContentSizeFitter.
+// Dropdown, InputField, ScrollRect, Mask, RectMask, CutOut, CutOutRaycastFilter, the layout groups,
+// ContentSizeFitter and VideoPlayer.
 void RegisterEngineUiTypes(PrefabTypeRegistry& types);
+// The fields of Image, for types derived from it.
+void ImageFields(Image& image, PrefabFields& fields);
 
 } // namespace Engine

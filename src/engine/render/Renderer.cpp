@@ -119,7 +119,10 @@ Renderer::~Renderer() {
 }
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
-    if (texture.m_GpuOwner == this && texture.m_Gpu) return texture.m_Gpu;
+    if (texture.m_GpuOwner == this && texture.m_Gpu) {
+        if (texture.m_GpuVersion != texture.m_PixelsVersion) Reupload(texture);
+        return texture.m_Gpu;
+    }
     if (!m_Renderer || !texture.m_Surface) return nullptr;
     if (texture.m_GpuOwner) texture.m_GpuOwner->Forget(texture);
     SDL_Texture* gpu = SDL_CreateTextureFromSurface(m_Renderer, texture.m_Surface);
@@ -131,8 +134,31 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     texture.m_Gpu = gpu;
     texture.m_GpuOwner = this;
+    texture.m_GpuVersion = texture.m_PixelsVersion;
     m_Uploaded.push_back(&texture);
     return gpu;
+}
+
+void Renderer::Reupload(Texture& texture) {
+    texture.m_GpuVersion = texture.m_PixelsVersion;
+    SDL_Surface* surface = texture.m_Surface;
+    Uint32 format = 0;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture.m_Gpu, &format, nullptr, &width, &height) != 0) return;
+    // The GPU copy may hold another pixel layout than the surface's RGBA.
+    const void* pixels = surface->pixels;
+    int pitch = surface->pitch;
+    if (format != surface->format->format) {
+        pitch = width * SDL_BYTESPERPIXEL(format);
+        m_ReuploadPixels.resize(static_cast<std::size_t>(pitch) * height);
+        SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch, format,
+                          m_ReuploadPixels.data(), pitch);
+        pixels = m_ReuploadPixels.data();
+    }
+    if (SDL_UpdateTexture(texture.m_Gpu, nullptr, pixels, pitch) != 0)
+        ConsoleWrite(ConsoleLevel::Warning,
+                     "Texture " + texture.name() + " could not be uploaded again: " + SDL_GetError());
 }
 
 void Renderer::Forget(Texture& texture) {

@@ -62,7 +62,7 @@ public:
     // Clears, draws every canvas layer of the scene in order, and presents.
     void Render(SceneGraph& scene);
     FramePixels Capture();
-    // The GPU copy of a texture, uploaded on first use.
+    // The GPU copy of a texture, uploaded on first use and refreshed when its pixels changed since.
     SDL_Texture* Upload(Texture& texture);
     void Forget(Texture& texture);
     void SetVSync(int count);
@@ -71,6 +71,8 @@ public:
 
 private:
     void Present();
+    // Copies the texture's changed pixels into its GPU copy.
+    void Reupload(Texture& texture);
 
     int m_FrameWidth;
     int m_FrameHeight;
@@ -80,6 +82,7 @@ private:
     SDL_Texture* m_Target = nullptr;  // windowed target
     std::unique_ptr<TextCache> m_Text;
     std::vector<Texture*> m_Uploaded;
+    std::vector<std::uint8_t> m_ReuploadPixels; // pixels converted for Reupload
     std::uint64_t m_FramesRendered = 0;
     bool m_Software = false;
 };

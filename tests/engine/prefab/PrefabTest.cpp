@@ -20,13 +20,18 @@ public:
     int count = 0;
     std::string label;
     Ref<Text> text;
+    std::vector<Ref<Transform>> tiles;
+    std::vector<Image*> images;
+    std::shared_ptr<TextAsset> notes;
     int countAtAwake = -1;
     bool textAtAwake = false;
+    size_t tilesAtAwake = 0;
 
 protected:
     void Awake() override {
         countAtAwake = count;
         textAtAwake = static_cast<bool>(text);
+        tilesAtAwake = tiles.size();
     }
 };
 
@@ -40,6 +45,11 @@ protected:
             f.Field("label", p.label);
             f.Reference<Text>(
                 "text", [&p] { return p.text.get(); }, [&p](Text* t) { p.text = t; });
+            f.ReferenceList("tiles", p.tiles);
+            f.ReferenceList("images", p.images);
+            f.AssetProperty<TextAsset>(
+                "notes", [&p] { return p.notes; },
+                [&p](std::shared_ptr<TextAsset> a) { p.notes = std::move(a); });
         });
         registry = types;
         atlas = LoadAtlasFromMemory(
@@ -49,6 +59,12 @@ protected:
         environment = std::make_shared<PrefabEnvironment>();
         environment->types = types;
         environment->sprites = [this](std::string_view name) { return atlas->GetSprite(name); };
+        environment->assets = [](std::string_view name) -> AssetPtr {
+            if (name == "Notes")
+                return std::make_shared<TextAsset>("Notes", std::vector<std::uint8_t>{'h', 'i'});
+            if (name == "Picture") return std::make_shared<Holder<Texture>>("Picture", nullptr);
+            return nullptr;
+        };
     }
 
     GameObject* Build(const std::string& json) {
@@ -114,6 +130,62 @@ TEST_F(Prefabs, FaultsAreLoggedAndSkipped) {
     // The rest of a faulty layout is still built.
     GameObject* root = Build(R"({"components": [{"type": "Nope"}, {"type": "Probe", "count": 3}]})");
     EXPECT_EQ(root->GetComponent<Probe>()->count, 3);
+}
+
+// Reference lists bind in the listed order before the components wake; entries that are missing or lack
+// the component are logged and left out. Assets bind by name. Both write back as they were read.
+TEST_F(Prefabs, ReferenceListsAndAssetsBindByPathAndName) {
+    const char* layout = R"({"name": "Root", "rect": {"sizeDelta": [100, 100]},
+        "components": [{"type": "Probe", "tiles": ["B", "Gone", "A", "B/Inner"], "images": ["A", "B"],
+                        "notes": "Notes"}],
+        "children": [{"name": "A", "components": [{"type": "Image"}]},
+                     {"name": "B", "children": [{"name": "Inner"}]}]})";
+    GameObject* root = Build(layout);
+    ASSERT_NE(root, nullptr);
+    Probe* probe = root->GetComponent<Probe>();
+    Transform* a = root->transform()->Find("A");
+    Transform* b = root->transform()->Find("B");
+    ASSERT_EQ(probe->tiles.size(), 3u);
+    EXPECT_EQ(probe->tiles[0].get(), b);
+    EXPECT_EQ(probe->tiles[1].get(), a);
+    EXPECT_EQ(probe->tiles[2].get(), b->Find("Inner"));
+    EXPECT_EQ(probe->tilesAtAwake, 3u);
+    EXPECT_EQ(probe->images, std::vector<Image*>{a->gameObject()->GetComponent<Image>()});
+    EXPECT_TRUE(
+        console.Contains(ConsoleLevel::Warning, "field \"tiles\" at \"\" lists \"Gone\", which is missing"));
+    EXPECT_TRUE(console.Contains(ConsoleLevel::Warning,
+                                 "field \"images\" at \"\" lists \"B\", which lacks the component"));
+    ASSERT_NE(probe->notes, nullptr);
+    EXPECT_EQ(probe->notes->text(), "hi");
+
+    const nlohmann::json written = nlohmann::json::parse(WritePrefab(*root, *registry));
+    const nlohmann::json& fields = written["components"][0];
+    EXPECT_EQ(fields["tiles"], nlohmann::json::array({"B", "A", "B/Inner"}));
+    EXPECT_EQ(fields["images"], nlohmann::json::array({"A"}));
+    EXPECT_EQ(fields["notes"], "Notes");
+
+    struct Case {
+        const char* json;
+        const char* logged;
+    };
+    const Case faults[] = {
+        {R"({"components": [{"type": "Probe", "tiles": "A"}]})",
+         "field \"tiles\" at \"\" has a value of the wrong form"},
+        {R"({"components": [{"type": "Probe", "tiles": ["A", 3]}]})",
+         "field \"tiles\" at \"\" has a value of the wrong form"},
+        {R"({"components": [{"type": "Probe", "notes": "Elsewhere"}]})",
+         "asset \"Elsewhere\" at \"\" not found"},
+        {R"({"components": [{"type": "Probe", "notes": "Picture"}]})",
+         "field \"notes\" at \"\" names \"Picture\", an asset of another kind"},
+    };
+    for (const Case& c : faults) {
+        console.Clear();
+        GameObject* faulty = Build(c.json);
+        ASSERT_NE(faulty, nullptr) << c.json;
+        EXPECT_TRUE(console.Contains(ConsoleLevel::Warning, c.logged)) << c.json;
+        EXPECT_TRUE(faulty->GetComponent<Probe>()->tiles.empty());
+        EXPECT_EQ(faulty->GetComponent<Probe>()->notes, nullptr);
+    }
 }
 
 TEST_F(Prefabs, TextThatIsNotALayoutGivesNoPrefab) {
