@@ -9,6 +9,7 @@
 #include "frontend/menus/LanguagePanel.h"
 #include "frontend/menus/LoadingPanel.h"
 #include "frontend/menus/MainPanel.h"
+#include "frontend/menus/ShapeImage.h"
 #include "frontend/menus/ShieldPanel.h"
 #include "frontend/menus/StandbyPanel.h"
 #include "frontend/menus/StartBattlePanel.h"
@@ -18,6 +19,7 @@
 #include "frontend/rewards/SavingPotPanel.h"
 #include "frontend/rewards/SevenDayPanel.h"
 #include "frontend/rewards/ShopPanel.h"
+#include "services/ui/PrefabComponentAttribute.h"
 #include "services/ui/UIPanelAttribute.h"
 
 using Vantrel::PanelShowMode;
@@ -60,4 +62,5 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     list.Add<LanguagePanel>();
     AddPanel<ChapterChoicePanel>(list, UIID::ChapterChoicePanel);
     AddPanel<StartBattlePanel>(list, UIID::StartBattlePanel);
+    list.Add<ShapeImage>().With(Vantrel::PrefabComponentAttribute::For<ShapeImage>());
 }

@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "services/save/Encrypt.h"
 #include "services/save/SaveSetting.h"
@@ -155,6 +156,8 @@ protected:
         EXPECT_NEAR(at.x, 0.0f, 0.01f) << scene;
         EXPECT_NEAR(at.y, 0.0f, 0.01f) << scene;
     }
+    // A first launch from the title into stage 1-1 through the introduction.
+    bool FirstStart() { return StartFromTitle() && PassIntro() && WaitForStage(1); }
     // The player leaves the game for a moment: the save is written to disk.
     void Background() {
         app->app().InjectPause(true);
@@ -472,12 +475,40 @@ protected:
 // resumes there, then the manor, the attic (by mouse alone), the cellar and the garden to the closing screen
 // and back to the title, with the save read back from disk after each stage.
 TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
-    ASSERT_TRUE(StartFromTitle());
-    player->Wait(10);
-    // A first launch asks for the introduction, which has no layout: Start goes on into the newest stage.
-    EXPECT_TRUE(log.Contains("No find panel:IntroPanel"));
+    ASSERT_TRUE(WaitForTitle());
+    // The title's scene moves: the nearest layer scrolls, the flip-book turns.
+    const Engine::GameObject* tile = player->FindWidget("StandbyPanel/Scene/Construction0/Tile0");
+    ASSERT_NE(tile, nullptr);
+    const float tileX = tile->transform()->localPosition().x;
+    const Engine::FramePixels before = app->app().CaptureFrame();
+    player->Wait(30);
+    EXPECT_NE(tile->transform()->localPosition().x, tileX);
+    EXPECT_NE(app->app().CaptureFrame().rgba, before.rgba);
+
+    ASSERT_TRUE(player->TapWidget("StartBtn"));
+    ASSERT_TRUE(app->StepUntil([&] { return Shown(UIID::IntroPanel); }, 60));
+    // A second tap while the introduction opens changes nothing: the title closes a second later.
+    player->TapWidget("StartBtn");
+    player->Wait(90);
+    EXPECT_FALSE(Shown(UIID::StandbyPanel));
+    EXPECT_TRUE(Shown(UIID::IntroPanel));
+    EXPECT_FALSE(Open(UIID::GamingPanel));
+    // The clip plays: its pictures change.
+    const Engine::FramePixels early = app->app().CaptureFrame();
+    app->Step(20, 0.25);
+    EXPECT_NE(app->app().CaptureFrame().rgba, early.rgba);
+    // Skip cannot be pressed before 25 seconds.
+    EXPECT_TRUE(player->TapWidget("IntroPanel/SkipBtn"));
+    player->Wait(30);
+    EXPECT_TRUE(Shown(UIID::IntroPanel));
+    EXPECT_EQ(Scene(), "");
+    app->Step(80, 0.25);
+    ASSERT_TRUE(player->TapWidget("IntroPanel/SkipBtn"));
+    player->TapWidget("IntroPanel/SkipBtn");
     ASSERT_TRUE(WaitForStage(1));
-    EXPECT_TRUE(Open(UIID::GamingPanel));
+    EXPECT_FALSE(Shown(UIID::IntroPanel));
+    EXPECT_TRUE(Shown(UIID::GamingPanel));
+    EXPECT_FALSE(log.Contains("No find panel"));
 
     PlayPorch();
     ASSERT_TRUE(WaitForStage(1, "Room"));
@@ -611,6 +642,7 @@ TEST_F(DemoPlayTest, TheTitleSwitchesTheLanguage) {
     ASSERT_TRUE(WaitForTitle());
     EXPECT_EQ(Label("StartBtn/Label"), "开始") << "the choice is kept";
     EXPECT_TRUE(player->TapWidget("StartBtn"));
+    ASSERT_TRUE(PassIntro());
     ASSERT_TRUE(WaitForStage(1));
     EXPECT_EQ(Label("GamingFrontPanel/GamingTop/ReviewPanel/Window/Title"), "对话记录");
 
@@ -771,8 +803,7 @@ TEST_F(DemoPlayTest, TheLastStagePassedByACounterIsLeftAfterTheCountersTurn) {
 class OverlayButtonTest : public DemoPlayTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(OverlayButtonTest, TouchesNothingBelow) {
-    ASSERT_TRUE(StartFromTitle());
-    ASSERT_TRUE(WaitForStage(1));
+    ASSERT_TRUE(FirstStart());
     player->Wait(30);
     Engine::GameObject* button = player->FindWidget(GetParam());
     Engine::GameObject* pot = player->FindObject(6, player->FindWidget("Scene_Enter"));
@@ -810,9 +841,15 @@ protected:
     void Shot(const std::string& name) {
         EXPECT_TRUE(app->app().SaveScreenshot((m_Out / name).string())) << name;
     }
-    // A first launch through the title into the porch of stage 1-1.
-    void EnterPorch() {
+    // A first launch through the title into the porch of stage 1-1 (with a picture of the introduction).
+    void EnterPorch(bool shootIntro = false) {
         ASSERT_TRUE(StartFromTitle());
+        if (shootIntro) {
+            ASSERT_TRUE(app->StepUntil([&] { return Shown(UIID::IntroPanel); }, 120));
+            app->Step(40, 0.25);
+            Shot("02_intro.png");
+        }
+        ASSERT_TRUE(PassIntro());
         ASSERT_TRUE(WaitForStage(1));
         player->Wait(90);
     }
@@ -824,10 +861,9 @@ private:
 TEST_F(GalleryTest, Pictures) {
     app->Step(3);
     Shot("01_loading.png");
-    ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::StandbyPanel); }, 1200));
-    player->Wait(60);
+    ASSERT_TRUE(WaitForTitle());
     Shot("02_title.png");
-    EnterPorch();
+    EnterPorch(true);
     Shot("03_stage1-1_porch.png");
     PlayPorch();
     ASSERT_TRUE(WaitForStage(1, "Room"));
@@ -925,6 +961,18 @@ TEST_F(GalleryTest, Pictures) {
     ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600));
     player->Wait(30);
     Shot("17_chapter_end.png");
+}
+
+// The title in Simplified Chinese, chosen by its language arrow; a launch of its own.
+TEST_F(GalleryTest, ChineseTitle) {
+    ASSERT_TRUE(WaitForTitle());
+    EXPECT_TRUE(player->TapWidget("LanguageBtn"));
+    player->Wait(20);
+    EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/Right18Btn"));
+    player->Wait(30);
+    EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/CloseBtn"));
+    player->Wait(60);
+    Shot("02_title_zh.png");
 }
 
 // The settings panel opened over the porch; a launch of its own, since a restart within one process does not

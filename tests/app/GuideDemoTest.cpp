@@ -1,6 +1,6 @@
-// The demo guide in the real program, from a first launch and through restarts, by injected input only: it
-// waits on the title for the start button, holds stage 1-1 still until the first touch, resumes after its
-// key step and, once finished, never starts again.
+// The demo guide in the real program, from a first launch (through the introduction) and through restarts,
+// by injected input only: it waits on the title for the start button, holds stage 1-1 still until the first
+// touch, resumes after its key step and, once finished, never starts again.
 #include "ProgramFixture.h"
 #include "engine/Time.h"
 #include "guide/GuideComponent.h"
@@ -54,6 +54,7 @@ TEST_F(GuideDemoTest, TheGuideWaitsOnTheTitleAndHoldsTheFirstStageUntilATap) {
     ASSERT_TRUE(player->TapWidget("StartBtn"));
     EXPECT_TRUE(log.Contains("#GuideStep Finish:1"));
     EXPECT_EQ(KeyStep(), 1);
+    ASSERT_TRUE(PassIntro());
     ASSERT_TRUE(WaitForPausedStage()) << "stage 1-1 starts paused";
     EXPECT_TRUE(log.Contains("#GuideStep Start:2"));
     player->WaitSeconds(3);
@@ -69,6 +70,7 @@ TEST_F(GuideDemoTest, TheGuideWaitsOnTheTitleAndHoldsTheFirstStageUntilATap) {
 
 TEST_F(GuideDemoTest, ARestartResumesAfterTheKeyStepAndAFinishedGuideNeverStarts) {
     ASSERT_TRUE(StartFromTitle());
+    ASSERT_TRUE(PassIntro());
     ASSERT_TRUE(WaitForPausedStage());
 
     // Closed during the pause: the next launch resumes with the step after the title's key step.

@@ -4,7 +4,9 @@
 #include "app/MainScene.h"
 #include "app/QuorvaneProgram.h"
 #include "core/app/Game.h"
+#include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "support/HeadlessApp.h"
@@ -61,20 +63,42 @@ protected:
 
     // Whether the panel of the id was ever loaded in this launch.
     static bool Open(Vantrel::UIID id) { return Vantrel::UIMgr::S().GetPanelLoaded(id) != nullptr; }
-    // Steps until the title shows, then one second more; false when it never does.
+    // Loaded and showing.
+    static bool Shown(Vantrel::UIID id) {
+        const Vantrel::AbstractPanel* panel = Vantrel::UIMgr::S().GetPanelLoaded(id);
+        return panel != nullptr && panel->gameObject()->activeInHierarchy();
+    }
+    // Steps until the title shows with its buttons grown in; false when it never does.
     bool WaitForTitle() {
         if (!app->StepUntil(
                 [&] {
                     (*app)->WaitForWorkers();
-                    return Open(Vantrel::UIID::StandbyPanel);
+                    return Shown(Vantrel::UIID::StandbyPanel);
                 },
                 1200))
             return false;
-        player->Wait(60);
+        const auto grown = [&] {
+            const Engine::GameObject* start = player->FindWidget("StartBtn");
+            return start != nullptr && start->transform()->localScale().y >= 1.0f;
+        };
+        if (!app->StepUntil(grown, 240)) return false;
+        player->Wait(10);
         return true;
     }
     // Taps Start on the title once it shows; true when the title showed.
     bool StartFromTitle() { return WaitForTitle() && player->TapWidget("StartBtn"); }
+    // The first start's introduction, from Start: it shows, and Skip, there after 25 seconds, leads on.
+    bool PassIntro() {
+        if (!app->StepUntil([&] { return Shown(Vantrel::UIID::IntroPanel); }, 120)) return false;
+        const auto skipShown = [&] {
+            const Engine::GameObject* skip = player->FindWidget("IntroPanel/SkipBtn");
+            return skip != nullptr && skip->transform()->localScale().x >= 1.0f;
+        };
+        // Quarter-second frames of real time: the clip skips what each step passes over.
+        if (!app->StepUntil(skipShown, 120, 0.25)) return false;
+        if (!player->TapWidget("IntroPanel/SkipBtn")) return false;
+        return app->StepUntil([&] { return !Shown(Vantrel::UIID::IntroPanel); }, 60 * 6);
+    }
 
     // Frame size of the next launch.
     std::pair<int, int> frame{150, 267};

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
-FrontendTestApp::FrontendTestApp(const std::function<void(Vantrel::TypeList&)>& registerTypes) {
+FrontendTestApp::FrontendTestApp(const std::function<void(Vantrel::TypeList&)>& registerTypes,
+                                 std::pair<int, int> frame) {
     Engine::AppOptions options;
     options.dataPath = m_DataDir.Str();
+    options.frameWidth = frame.first;
+    options.frameHeight = frame.second;
     m_App = std::make_unique<TestSupport::HeadlessApp>(options);
     Vantrel::TypeList module;
     Vantrel::RegisterCoreTypes(module);

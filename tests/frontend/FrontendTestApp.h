@@ -9,10 +9,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 class FrontendTestApp {
 public:
-    explicit FrontendTestApp(const std::function<void(Vantrel::TypeList&)>& registerTypes);
+    // frame: the frame size in pixels (the reference 750 x 1334 when not given).
+    explicit FrontendTestApp(const std::function<void(Vantrel::TypeList&)>& registerTypes,
+                             std::pair<int, int> frame = {750, 1334});
 
     // Writes the SDK settings asset with this JSON text.
     void WriteSDKConfig(const std::string& json) const;

@@ -172,6 +172,17 @@ void PrefabFields::BadValue(std::string_view name) const {
                  "\" has a value of the wrong form, skipped");
 }
 
+std::optional<std::string> PrefabFields::ReadName(std::string_view name) const {
+    const nlohmann::json* in = Find(name);
+    if (!in || in->is_null()) return std::nullopt;
+    std::string text;
+    if (!ReadPrefabValue(*in, text)) {
+        BadValue(name);
+        return std::nullopt;
+    }
+    return text;
+}
+
 void PrefabFields::SpriteProperty(std::string_view name, const std::function<SpritePtr()>& get,
                                   const std::function<void(SpritePtr)>& set) {
     if (!reading()) {
@@ -182,13 +193,9 @@ void PrefabFields::SpriteProperty(std::string_view name, const std::function<Spr
             Slot(name) = nullptr;
         return;
     }
-    const nlohmann::json* in = Find(name);
-    if (!in || in->is_null()) return;
-    std::string spriteName;
-    if (!ReadPrefabValue(*in, spriteName)) {
-        BadValue(name);
-        return;
-    }
+    const std::optional<std::string> read = ReadName(name);
+    if (!read) return;
+    const std::string& spriteName = *read;
     if (spriteName.empty()) {
         set(nullptr);
         return;
@@ -208,13 +215,9 @@ void PrefabFields::FontProperty(std::string_view name, const std::function<FontP
             Slot(name) = nullptr;
         return;
     }
-    const nlohmann::json* in = Find(name);
-    if (!in || in->is_null()) return;
-    std::string fontName;
-    if (!ReadPrefabValue(*in, fontName)) {
-        BadValue(name);
-        return;
-    }
+    const std::optional<std::string> read = ReadName(name);
+    if (!read) return;
+    const std::string& fontName = *read;
     if (fontName.empty()) {
         set(nullptr);
         return;
@@ -226,16 +229,11 @@ void PrefabFields::FontProperty(std::string_view name, const std::function<FontP
 }
 
 void PrefabFields::DeferReference(std::string_view name, std::function<bool(GameObject*)> bind) {
-    const nlohmann::json* in = Find(name);
-    if (!in || in->is_null()) return;
-    std::string target;
-    if (!ReadPrefabValue(*in, target)) {
-        BadValue(name);
-        return;
-    }
+    const std::optional<std::string> read = ReadName(name);
+    if (!read) return;
     PrefabReadState* state = m_Read;
     m_Read->fixups.push_back(
-        [state, bind = std::move(bind), target, field = std::string(name), path = m_Path] {
+        [state, bind = std::move(bind), target = *read, field = std::string(name), path = m_Path] {
             GameObject* object = state->Resolve(target);
             if (!object)
                 state->Warn("field \"" + field + "\" at \"" + path + "\" refers to \"" + target +
@@ -297,16 +295,11 @@ void PrefabFields::WriteReferenceList(std::string_view name, const std::vector<c
 }
 
 std::optional<AssetPtr> PrefabFields::ReadAsset(std::string_view name) {
-    const nlohmann::json* in = Find(name);
-    if (!in || in->is_null()) return std::nullopt;
-    std::string assetName;
-    if (!ReadPrefabValue(*in, assetName)) {
-        BadValue(name);
-        return std::nullopt;
-    }
-    if (assetName.empty()) return AssetPtr();
-    AssetPtr asset = m_Read->assets ? m_Read->assets(assetName) : nullptr;
-    if (!asset) m_Read->Warn("asset \"" + assetName + "\" at \"" + m_Path + "\" not found");
+    const std::optional<std::string> assetName = ReadName(name);
+    if (!assetName) return std::nullopt;
+    if (assetName->empty()) return AssetPtr();
+    AssetPtr asset = m_Read->assets ? m_Read->assets(*assetName) : nullptr;
+    if (!asset) m_Read->Warn("asset \"" + *assetName + "\" at \"" + m_Path + "\" not found");
     return asset;
 }
 

@@ -197,6 +197,8 @@ private:
     const nlohmann::json* Find(std::string_view name) const;
     nlohmann::json& Slot(std::string_view name);
     void BadValue(std::string_view name) const;
+    // The field's text; nothing (logged when of the wrong form) when it is absent, null or not a text.
+    std::optional<std::string> ReadName(std::string_view name) const;
     void DeferReference(std::string_view name, std::function<bool(GameObject*)> bind);
     void WriteReference(std::string_view name, const GameObject* target);
     // add: each resolved entry in order (false when it lacks the type); done: after the last.

@@ -1,4 +1,5 @@
-// ShieldPanel: the screen shield that blocks input while something runs.
+// ShieldPanel: a panel that is only its layout, covering what lies below it. Nothing in the game's flow opens
+// it; the guide's open-panel command can.
 #pragma once
 
 #include "services/ui/AbstractPanel.h"

@@ -79,7 +79,8 @@ TEST_F(StandbyPanelTest, TheFirstStartNamesThePlayerAndOpensTheIntroductionOnce)
     EXPECT_FALSE(player->FirstOpen);
     EXPECT_TRUE(player->GetDirty());
     EXPECT_TRUE(test.log.Contains("IntroPanel"));
-    // No introduction layout ships: the first start goes on into the newest stage instead of stranding the player.
+    // No introduction layout ships: the first start goes on into the newest stage instead of stranding the
+    // player.
     EXPECT_TRUE(test.log.Contains("no introduction to show; starting the newest stage"));
     EXPECT_TRUE(test.log.Contains("no stage row 1_1"));
 

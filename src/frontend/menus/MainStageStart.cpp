@@ -1,0 +1,17 @@
+#include "frontend/menus/MainStageStart.h"
+
+#include "core/log/Log.h"
+#include "services/config/tables/StageTable.h"
+#include "stage/flow/StageDataMgr.h"
+
+#include <string>
+
+void StartMainStage(int chapter, int stageID, std::string_view caller) {
+    const auto table = StageTable::S();
+    StageTable::RowPtr row = table ? table->GetTDStageByID(chapter, stageID) : nullptr;
+    if (!row) {
+        Vantrel::Log::E("{0}: no stage row {1}_{2}", std::string(caller), chapter, stageID);
+        return;
+    }
+    StageDataMgr::S().LoadMainStage(std::move(row), false);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A front-end panel built from its content layout under a root canvas, with the engine's UI types and every
+// layout component of the stage and the front end; named assets come from the given lookup.
+#include "core/system/Type.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/prefab/Prefab.h"
+#include "frontend/FrontendTypes.h"
+#include "services/ui/PrefabComponentAttribute.h"
+#include "stage/data/StageLayouts.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace MenuTest {
+
+inline std::shared_ptr<Engine::PrefabTypeRegistry> MenuLayoutTypes() {
+    std::shared_ptr<Engine::PrefabTypeRegistry> types = StageDataTest::StageLayoutTypes();
+    Vantrel::TypeList list;
+    RegisterFrontendTypes(list);
+    for (const auto& type : list.Types())
+        if (const auto* layoutType = type->GetAttribute<Vantrel::PrefabComponentAttribute>())
+            layoutType->RegisterTo(*types);
+    return types;
+}
+
+// The panel component T of the layout `name`, built and initialised (not opened); null when it is missing.
+template <class T>
+T* BuildPanel(const std::string& name, std::function<Engine::AssetPtr(std::string_view)> assets = {}) {
+    auto environment = std::make_shared<Engine::PrefabEnvironment>();
+    environment->types = MenuLayoutTypes();
+    environment->assets = std::move(assets);
+    auto prefab = Engine::Prefab::Parse(StageDataTest::ReadLayout(name), name, environment);
+    if (!prefab) return nullptr;
+    Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
+    canvas->AddComponent<Engine::Canvas>();
+    Engine::GameObject* root = prefab->Instantiate(canvas->transform());
+    T* panel = root ? root->GetComponent<T>() : nullptr;
+    if (panel) panel->PanelInit();
+    return panel;
+}
+
+} // namespace MenuTest
