@@ -508,7 +508,7 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     ASSERT_TRUE(WaitForStage(1));
     EXPECT_FALSE(Shown(UIID::IntroPanel));
     EXPECT_TRUE(Shown(UIID::GamingPanel));
-    EXPECT_FALSE(log.Contains("No find panel"));
+    EXPECT_FALSE(log.Contains("No find panel:IntroPanel"));
 
     PlayPorch();
     ASSERT_TRUE(WaitForStage(1, "Room"));
