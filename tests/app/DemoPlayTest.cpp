@@ -580,7 +580,7 @@ TEST_F(DemoPlayTest, AProgramKilledAfterAStageHasPassedResumesAfterIt) {
                 const char passed = 'p';
                 if (write(report[1], &passed, 1) != 1) _exit(4);
             });
-        if (!StartFromTitle() || !WaitForStage(1)) _exit(2);
+        if (!FirstStart()) _exit(2);
         PlayPorch();
         if (!WaitForStage(1, "Room")) _exit(3);
         Tap(5);
