@@ -5,7 +5,7 @@
 #include "engine/Time.h"
 #include "engine/assets/AppService.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/ContactReceiver2D.h"
+#include "engine/physics/KinematicContacts.h"
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
@@ -40,57 +40,11 @@ b2BodyType ToBox2D(RigidbodyType2D type) {
     }
 }
 
-// Every object that should hear about a collider's contacts: its own, then its body's when that differs.
-std::vector<ContactReceiver2D*> ReceiversOf(Collider2D& collider) {
-    std::vector<ContactReceiver2D*> out;
-    GameObject* object = collider.gameObject();
-    if (!object || !object->activeInHierarchy()) return out;
-    out = object->GetComponents<ContactReceiver2D>();
-    if (Rigidbody2D* body = collider.attachedRigidbody(); body && body->gameObject() != object)
-        for (ContactReceiver2D* r : body->gameObject()->GetComponents<ContactReceiver2D>())
-            out.push_back(r);
-    return out;
-}
-
 } // namespace
-
-class Physics2D::Contacts final : public b2ContactListener {
-public:
-    struct Began {
-        Ref<Collider2D> a;
-        Ref<Collider2D> b;
-        bool trigger;
-        Vec2 point;
-        Vec2 normal; // from a towards b
-    };
-
-    explicit Contacts(const Physics2DSettings& settings) : m_Settings(settings) {}
-
-    void BeginContact(b2Contact* contact) override {
-        b2Fixture* fa = contact->GetFixtureA();
-        b2Fixture* fb = contact->GetFixtureB();
-        Began began{ColliderOf(fa), ColliderOf(fb), fa->IsSensor() || fb->IsSensor(), {}, {}};
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        float upm = m_Settings.unitsPerMeter;
-        if (!began.trigger && contact->GetManifold()->pointCount > 0)
-            began.point = {manifold.points[0].x * upm, manifold.points[0].y * upm};
-        else
-            began.point = {fa->GetBody()->GetPosition().x * upm, fa->GetBody()->GetPosition().y * upm};
-        began.normal = {manifold.normal.x, manifold.normal.y};
-        pending.push_back(began);
-    }
-
-    std::vector<Began> pending;
-
-private:
-    const Physics2DSettings& m_Settings;
-};
 
 Physics2D::Physics2D()
     : m_World(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
-      m_Contacts(std::make_unique<Contacts>(m_Settings)) {
-    m_World->SetContactListener(m_Contacts.get());
+      m_Contacts(std::make_unique<ContactTracker>()) {
 }
 
 Physics2D::~Physics2D() {
@@ -101,7 +55,6 @@ Physics2D::~Physics2D() {
     }
     for (Rigidbody2D* b : m_Bodies)
         b->m_Body = nullptr;
-    m_World->SetContactListener(nullptr);
 }
 
 Physics2D& Physics2D::Current() {
@@ -194,6 +147,13 @@ void Physics2D::SyncCollider(Collider2D& collider) {
     g.center = {c * center.x - s * center.y, s * center.x + c * center.y};
     g.angle = holder ? t.eulerAngles().z - bodyPose.angle : 0.0f;
 
+    // A box needs a positive, finite width and height, a circle a positive, finite radius; without them there
+    // is nothing to touch: no fixture at all, rather than a sliver the solver would still see.
+    const auto positive = [](float v) { return std::isfinite(v) && v > 0.0f; };
+    if (!positive(g.size.x) || (g.shape == Collider2D::Shape::Box && !positive(g.size.y))) {
+        if (collider.m_Fixture || collider.m_OwnBody) DropFixture(collider);
+        return;
+    }
     bool sameHolder = collider.m_Fixture && collider.m_Holder == holder && (holder || collider.m_OwnBody);
     if (!sameHolder || !(collider.m_Made == g) || collider.m_MadeTrigger != collider.m_IsTrigger) {
         DropFixture(collider);
@@ -264,25 +224,21 @@ void Physics2D::WriteBack() {
     }
 }
 
-void Physics2D::Dispatch() {
-    auto began = std::move(m_Contacts->pending);
-    m_Contacts->pending.clear();
-    for (const Contacts::Began& contact : began) {
-        for (int side = 0; side < 2; ++side) {
-            Collider2D* self = side == 0 ? contact.a.get() : contact.b.get();
-            Collider2D* other = side == 0 ? contact.b.get() : contact.a.get();
-            if (!self || !other) break; // destroyed by an earlier callback
-            for (ContactReceiver2D* receiver : ReceiversOf(*self)) {
-                if (!contact.a || !contact.b) break;
-                if (contact.trigger) {
-                    receiver->OnTriggerEnter2D(*other);
-                } else {
-                    Collision2D collision{other, self, other->attachedRigidbody(), contact.point,
-                                          side == 0 ? contact.normal : -contact.normal};
-                    receiver->OnCollisionEnter2D(collision);
-                }
-            }
-        }
+void Physics2D::CollectSimulatedTouches(std::vector<ContactTracker::Touch>& out) const {
+    const float upm = m_Settings.unitsPerMeter;
+    for (b2Contact* contact = m_World->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching()) continue;
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        ContactTracker::Touch touch{ColliderOf(fa), ColliderOf(fb), fa->IsSensor() || fb->IsSensor(), {}, {}};
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        if (!touch.trigger && contact->GetManifold()->pointCount > 0)
+            touch.point = {manifold.points[0].x * upm, manifold.points[0].y * upm};
+        else
+            touch.point = {fa->GetBody()->GetPosition().x * upm, fa->GetBody()->GetPosition().y * upm};
+        touch.normal = {manifold.normal.x, manifold.normal.y};
+        out.push_back(std::move(touch));
     }
 }
 
@@ -293,9 +249,16 @@ void Physics2D::Step(float dt) {
                         [&](const FixedCallback& live) { return live.token == callback.token; }))
             callback.call();
     SyncTransforms();
+    // Kinematic bodies against static colliders are tested on the places the step starts from, as the
+    // simulation tests its own pairs.
+    std::vector<ContactTracker::Touch> kinematic;
+    FindKinematicTouches(*m_World, m_Settings.unitsPerMeter, kinematic);
     m_World->Step(dt, 8, 3);
     WriteBack();
-    Dispatch();
+    std::vector<ContactTracker::Touch> touches;
+    CollectSimulatedTouches(touches);
+    touches.insert(touches.end(), kinematic.begin(), kinematic.end());
+    m_Contacts->Update(std::move(touches));
 }
 
 void Physics2D::Tick() {
@@ -312,6 +275,7 @@ void Physics2D::Tick() {
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius) {
+    if (!(radius >= 0.0f)) return {};
     SyncTransforms();
     const float upm = m_Settings.unitsPerMeter;
     b2CircleShape circle;

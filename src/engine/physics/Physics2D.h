@@ -1,8 +1,10 @@
 #pragma once
 // The running App's 2D physics world (Box2D): fixed steps of scaled time, each running the fixed-step
-// callbacks, then the simulation, then the contact callbacks of colliders that began touching. Settings and
-// the circle overlap query are reached through Current().
+// callbacks, then the simulation, then the contact callbacks of colliders that began, went on or stopped
+// touching. A collider of zero width, height or radius takes no part. Settings and the circle overlap query
+// are reached through Current().
 #include "engine/Math.h"
+#include "engine/physics/ContactTracker.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,7 +47,8 @@ public:
     // Brings bodies and colliders in line with their Transforms and settings without simulating.
     void SyncTransforms();
 
-    // Colliders of active objects overlapping the circle (world units), in the order they were enabled.
+    // Colliders of active objects overlapping the circle (world units), in the order they were enabled; none
+    // for a negative radius, those holding the centre for radius 0.
     std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius);
 
     // Called at the start of every fixed step, in registration order.
@@ -59,16 +62,16 @@ public:
     void Unregister(Collider2D* collider);
 
 private:
-    class Contacts;
     void SyncBody(Rigidbody2D& body);
     void SyncCollider(Collider2D& collider);
     void DropFixture(Collider2D& collider);
     void WriteBack();
-    void Dispatch();
+    // The pairs the simulation reports touching.
+    void CollectSimulatedTouches(std::vector<ContactTracker::Touch>& out) const;
 
     Physics2DSettings m_Settings;
     std::unique_ptr<b2World> m_World;
-    std::unique_ptr<Contacts> m_Contacts;
+    std::unique_ptr<ContactTracker> m_Contacts;
     std::vector<Rigidbody2D*> m_Bodies;
     std::vector<Collider2D*> m_Colliders;
     struct FixedCallback {
