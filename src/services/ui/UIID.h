@@ -40,6 +40,9 @@ enum class UIID : std::int32_t {
     PackagePanel = 26,
     ObtainPackagePanel = 27,
     StartBattlePanel = 28,
+    DrawLinePanel = 29,
+    WallRunPanel = 30,
+    GameOverToast = 31,
 };
 
 template <> struct EnumNames<UIID> {
@@ -73,6 +76,9 @@ template <> struct EnumNames<UIID> {
         {UIID::PackagePanel, "PackagePanel"},
         {UIID::ObtainPackagePanel, "ObtainPackagePanel"},
         {UIID::StartBattlePanel, "StartBattlePanel"},
+        {UIID::DrawLinePanel, "DrawLinePanel"},
+        {UIID::WallRunPanel, "WallRunPanel"},
+        {UIID::GameOverToast, "GameOverToast"},
     };
 };
 

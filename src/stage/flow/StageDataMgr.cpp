@@ -58,6 +58,16 @@ void LeaveEndedStageFor(UIID panel) {
     });
 }
 
+// Whether the side mission's free plays are used up.
+bool FreePlaysUsed(const TDSubMission& mission) {
+    if (mission.FreeSum == -1 || !PlayerData::S) return false;
+    int played = 0;
+    if (const auto* records = PlayerData::S->submissionData.submissionDataMap[mission.Chapter])
+        if (const auto found = records->find(mission.StageID); found != records->end())
+            played = found->second.FreePlayTime;
+    return played >= mission.FreeSum;
+}
+
 } // namespace
 
 void StageDataMgr::RecordCurScene() {
@@ -179,6 +189,10 @@ void StageDataMgr::MainGameOver() {
         UIMgr::S().OpenPanel(UIID::CheerPanel);
 }
 
+void StageDataMgr::RegisterSubmissionStarter(const std::string& stageType, SubmissionStarter starter) {
+    m_SubmissionStarters[stageType] = std::move(starter);
+}
+
 void StageDataMgr::LoadSubmissionStage(SubMissionTable::RowPtr row) {
     if (!row) {
         Vantrel::Log::E("LoadSubmissionStage: no side-mission row");
@@ -191,8 +205,34 @@ void StageDataMgr::LoadSubmissionStage(SubMissionTable::RowPtr row) {
     game.gameProcessType = GameProcessType::Submission;
     game.GameState(GameState::Preparing);
     game.subGamingData->SetData(row);
+    const std::string type = row->StageType.value_or("");
+    const auto starter = m_SubmissionStarters.find(type);
+    if (starter == m_SubmissionStarters.end() || !starter->second) {
+        Vantrel::Log::E("LoadSubmissionStage: no game for the stage type \"{0}\" of side mission {1}_{2}",
+                        type, row->Chapter, row->StageID);
+        LeaveStageFor(UIID::StandbyPanel);
+        return;
+    }
+    if (!starter->second(row)) {
+        LeaveStageFor(UIID::StandbyPanel);
+        return;
+    }
     if (PlayerData::S != nullptr) PlayerData::S->submissionData.AddFreePlayTime(row->Chapter, row->StageID);
     game.GameState(GameState::Start);
+}
+
+void StageDataMgr::RestartSubmissionStage() {
+    const SubMissionTable::RowPtr row = GameMgr::S().subGamingData->tdSubMission;
+    if (!row) {
+        Vantrel::Log::E("RestartSubmissionStage: no side mission is being played");
+        return;
+    }
+    if (FreePlaysUsed(*row)) {
+        UIMgr::S().OpenPanelTop(UIID::AddHPPanel);
+        return;
+    }
+    UIMgr::S().CloseAllPanel();
+    LoadSubmissionStage(row);
 }
 
 void StageDataMgr::SubGameOver() {

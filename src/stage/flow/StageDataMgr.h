@@ -6,6 +6,10 @@
 #include "services/config/tables/StageTable.h"
 #include "services/config/tables/SubMissionTable.h"
 
+#include <functional>
+#include <map>
+#include <string>
+
 class StageDataMgr : public Vantrel::Singleton<StageDataMgr> {
 public:
     // Starts the main stage of the row: refused without HP (a floating message; after a passed stage also
@@ -16,7 +20,19 @@ public:
     // otherwise moves the save on to the next stage and opens the stage transition (CheerPanel beyond
     // chapter 2).
     void MainGameOver();
+    // Builds the game of a side-mission row: opens its panel and adds its system to SystemMgr. False (and
+    // logged by the starter) when the game cannot be built.
+    using SubmissionStarter = std::function<bool(const SubMissionTable::RowPtr& row)>;
+    // The starter of the rows whose StageType is `stageType`; a later one replaces it.
+    void RegisterSubmissionStarter(const std::string& stageType, SubmissionStarter starter);
+
+    // Closes every panel, resets the play and the side mission, then builds the row's game through the
+    // starter of its StageType, counts a free play of the row and starts the game. A type without a starter,
+    // or a game that cannot be built, is logged and leads to the title.
     void LoadSubmissionStage(SubMissionTable::RowPtr row);
+    // Plays the side mission being played again: the add-HP offer on top once the row's free plays are used
+    // up, otherwise every panel closed and the row started anew.
+    void RestartSubmissionStage();
     void SubGameOver();
 
     // Plays the current main stage again from its files (the save's stage in progress is emptied unless in
@@ -41,4 +57,6 @@ private:
     StageDataMgr() = default;
 
     void InstallStageSeams();
+
+    std::map<std::string, SubmissionStarter> m_SubmissionStarters;
 };

@@ -19,6 +19,12 @@ void SystemMgr::SetModel(GameModelType type) {
     Init();
 }
 
+void SystemMgr::AddSystem(std::shared_ptr<ISystem> system) {
+    if (!system) return;
+    runningSystemList.push_back(system);
+    system->Init();
+}
+
 void SystemMgr::OnStart() {
     for (std::size_t i = 0; i < runningSystemList.size(); ++i)
         if (auto system = runningSystemList[i]) system->Start();

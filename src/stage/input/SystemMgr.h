@@ -24,6 +24,8 @@ public:
     virtual void Reset();
     // Appends the system of the mode (none for an unknown mode), then runs Init on the list.
     void SetModel(GameModelType type);
+    // Appends the system and runs its Init (not that of the others).
+    void AddSystem(std::shared_ptr<ISystem> system);
     // Start on every system, then the systems run.
     void OnStart();
     void SetLockOperate(bool value) { LockOperate = value; }

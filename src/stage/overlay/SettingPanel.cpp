@@ -16,7 +16,6 @@
 #include "stage/flow/MainGamingData.h"
 #include "stage/flow/StageAnalytics.h"
 #include "stage/flow/StageDataMgr.h"
-#include "stage/flow/SubGamingData.h"
 #include "stage/runtime/GameMgr.h"
 
 #include <string>
@@ -29,16 +28,6 @@ void SendStageEvent(const char* name) {
     if (!row) return;
     StageAnalytics::Send(Vantrel::Format("{0}_{1}_{2}", name, row->Chapter, row->Stage),
                          static_cast<float>(PlayerData::S ? PlayerData::S->Hp() : 0), std::string("HP"));
-}
-
-// Whether the side mission's free plays are used up.
-bool FreePlaysUsed(const TDSubMission& mission) {
-    if (mission.FreeSum == -1 || !PlayerData::S) return false;
-    int played = 0;
-    if (const auto* records = PlayerData::S->submissionData.submissionDataMap[mission.Chapter])
-        if (const auto found = records->find(mission.StageID); found != records->end())
-            played = found->second.FreePlayTime;
-    return played >= mission.FreeSum;
 }
 
 void ClickSound() {
@@ -168,14 +157,7 @@ void SettingPanel::OnClickRestart() {
     ClickSound();
     GameMgr& game = GameMgr::S();
     if (game.gameProcessType == GameProcessType::Submission) {
-        const SubMissionTable::RowPtr mission = game.subGamingData->tdSubMission;
-        if (!mission) return;
-        if (FreePlaysUsed(*mission)) {
-            Vantrel::UIMgr::S().OpenPanelTop(Vantrel::UIID::AddHPPanel);
-            return;
-        }
-        Vantrel::UIMgr::S().CloseAllPanel();
-        StageDataMgr::S().LoadSubmissionStage(mission);
+        StageDataMgr::S().RestartSubmissionStage();
         return;
     }
     Vantrel::UIMgr::S().CloseAllPanel();

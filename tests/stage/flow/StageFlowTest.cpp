@@ -1,6 +1,7 @@
 // Starting, resuming, passing and leaving main stages, and the game state machine.
 #include "stage/flow/FlowFixture.h"
 
+#include "core/Format.h"
 #include "core/timer/Timer.h"
 #include "core/utility/Json.h"
 #include "engine/GameObject.h"
@@ -447,15 +448,39 @@ TEST_F(PassFixture, EndStageControllerPassesOnlyAtItsState) {
     Engine::Destroy(go);
 }
 
-TEST_F(FlowFixture, SideMissionsStartAsTheirKindOfPlay) {
+TEST_F(FlowFixture, SideMissionsStartThroughTheStarterOfTheirType) {
+    std::vector<std::string> built;
+    bool buildable = true;
+    StageDataMgr::S().RegisterSubmissionStarter("Probe", [&](const SubMissionTable::RowPtr& r) {
+        built.push_back(Vantrel::Format("{0}_{1} {2}", r->Chapter, r->StageID,
+                                        static_cast<int>(GameMgr::S().GameState())));
+        return buildable;
+    });
     auto row = std::make_shared<TDSubMission>();
     row->Chapter = 1;
     row->StageID = 2;
+    row->StageType = "Probe";
     StageDataMgr::S().LoadSubmissionStage(row);
+    EXPECT_EQ(built, std::vector<std::string>{"1_2 1"}) << "built while Preparing";
     EXPECT_EQ(GameMgr::S().gameProcessType, GameProcessType::Submission);
     EXPECT_EQ(GameMgr::S().subGamingData->tdSubMission, row);
     EXPECT_EQ(GameMgr::S().GameState(), GameState::Gaming);
     EXPECT_EQ(Count(GEID::GameStart), 1);
+    EXPECT_EQ((*save->submissionData.submissionDataMap[1])[2].FreePlayTime, 1);
+
+    // A game that cannot be built, and a type nobody builds, lead to the title without a free play counted.
+    buildable = false;
+    for (const std::string type : {"Probe", "Pinball"}) {
+        ClearLog();
+        row->StageType = type;
+        StageDataMgr::S().LoadSubmissionStage(row);
+        EXPECT_EQ(GameMgr::S().GameState(), GameState::Null) << type;
+        EXPECT_TRUE(Opened("StandbyPanel")) << type;
+        EXPECT_EQ(Count(GEID::GameStart), 1) << type;
+        EXPECT_EQ((*save->submissionData.submissionDataMap[1])[2].FreePlayTime, 1) << type;
+    }
+    EXPECT_TRUE(console->Contains("no game for the stage type \"Pinball\" of side mission 1_2"));
+    StageDataMgr::S().RegisterSubmissionStarter("Probe", nullptr);
 }
 
 struct BucketCase {

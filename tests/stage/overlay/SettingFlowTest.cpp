@@ -113,8 +113,10 @@ TEST_F(SettingFlowTest, SideMissionRestartsUntilItsFreePlaysAreUsed) {
     row->StageID = 3;
     row->FreeSum = 2;
     row->SubProp = "";
+    row->StageType = "Probe";
     table->list.push_back(row);
     table->EndInit();
+    StageDataMgr::S().RegisterSubmissionStarter("Probe", [](const SubMissionTable::RowPtr&) { return true; });
 
     StageDataMgr::S().LoadSubmissionStage(row);
     ASSERT_EQ(GameMgr::S().gameProcessType, GameProcessType::Submission);
@@ -133,6 +135,7 @@ TEST_F(SettingFlowTest, SideMissionRestartsUntilItsFreePlaysAreUsed) {
     test.Panel<SettingPanel>(UIID::SettingPanel)->restartBtn->onClick().Invoke();
     EXPECT_FALSE(test.Shown(UIID::SettingPanel)) << "unlimited plays always restart";
     EXPECT_EQ((*test.player->submissionData.submissionDataMap[1])[3].FreePlayTime, 3);
+    StageDataMgr::S().RegisterSubmissionStarter("Probe", nullptr);
 }
 
 } // namespace
