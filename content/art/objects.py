@@ -9,6 +9,7 @@ from kit import (AMBER, BRASS, BRASS_LIGHT, CLOTH_BEIGE, CLOTH_BLUE, GOLD, GREEN
                  PAPER, PAPER_SHADE, RED, SKIN, SKIN_SHADE, STEEL, STONE, STONE_LIGHT, WALNUT, WAX, WHITE,
                  WINE, WOOD, WOOD_DARK, WOOD_LIGHT, Random, centred_lettering, glow, grain, part, seed_of,
                  shadow, sheen, stroke, weight)
+from minigames import DRAWERS as MINIGAME_DRAWERS
 from raster import Linear, Radial, mix, shade, with_alpha
 from shapes import bezier, ellipse, inset, line, polygon, quad, rect, rotate, rrect, star
 
@@ -1454,7 +1455,7 @@ def title_splash(c, w, h, look):
     c.fill([ellipse(w / 2, h * 0.35, w * 0.14, h * 0.2)], with_alpha(WHITE, 180))
 
 # Keyword table in the order looks are tried: the first whose pattern matches the name or look wins.
-DRAWERS = [
+DRAWERS = MINIGAME_DRAWERS + [
     (r"^title moon", title_moon),
     (r"^title house", title_house),
     (r"^title tower", title_tower),

@@ -397,6 +397,26 @@ def loading(c, w, h, look):
     vignette(c, w, h, 0.6)
 
 
+def rooftops(c, w, h, look):
+    """The sky above the town's roofs: moon and stars, drifting clouds, chimneys along the bottom edge."""
+    seed = seed_of(look)
+    sky(c, w, h, h, seed, moon=(0.78, 0.1))
+    for k, y in enumerate((0.22, 0.45, 0.66)):
+        clouds(c, w, h * y, seed + k, alpha=40)
+    rnd = Random(seed)
+    x = -w * 0.05
+    while x < w:
+        bw, bh = rnd.uniform(0.14, 0.26) * w, rnd.uniform(0.06, 0.14) * h
+        top = h - bh
+        c.fill([[(x, h), (x, top), (x + bw * 0.5, top - bh * 0.35), (x + bw, top), (x + bw, h)]], (20, 24, 48))
+        if rnd.random() < 0.6:
+            c.fill([rect(x + bw * 0.66, top - bh * 0.5, bw * 0.12, bh * 0.5)], (20, 24, 48))
+        if rnd.random() < 0.5:
+            c.fill([rect(x + bw * 0.3, top + bh * 0.3, bw * 0.16, bh * 0.2)], LAMP)
+        x += bw * 0.92
+    vignette(c, w, h, 0.4)
+
+
 def interior(c, w, h, look):
     """A room for a look without a setting of its own."""
     seed = seed_of(look)
@@ -411,6 +431,7 @@ def interior(c, w, h, look):
 SETTINGS = [
     (r"title", title),
     (r"loading", loading),
+    (r"rooftops|over the roofs", rooftops),
     (r"porch|front door|doorstep|street", porch),
     (r"inside of (an? )?(old )?(travel )?trunk|trunk lining", trunk_inside),
     (r"attic|loft", attic),

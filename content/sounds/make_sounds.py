@@ -60,6 +60,26 @@ bgm_now = melody([440.0, 554.4, 659.3, 880.0, 370.0, 440.0, 554.4, 740.0], 0.5)
 # D, F, A, F / C, E, G, E at a slower pace.
 bgm_standby = melody([293.7, 349.2, 440.0, 349.2, 261.6, 329.6, 392.0, 329.6], 0.5)
 
+def bgm_jump(t, length):
+    """A bouncy tune in C for the draw-line jump: four eight-beat phrases over a walking bass, ending on the
+    tonic at the end of the minute."""
+    beat = 0.25
+    phrases = [
+        [523.3, 659.3, 784.0, 659.3, 698.5, 880.0, 784.0, 659.3],
+        [587.3, 698.5, 880.0, 698.5, 659.3, 784.0, 1046.5, 784.0],
+        [523.3, 587.3, 659.3, 784.0, 880.0, 784.0, 659.3, 587.3],
+        [698.5, 659.3, 587.3, 523.3, 587.3, 659.3, 523.3, 523.3],
+    ]
+    bass = [130.8, 164.8, 174.6, 196.0]
+    index = int(t / beat)
+    local = t - index * beat
+    note = phrases[(index // 8) % 4][index % 8]
+    lead = tone(note, t, "triangle") * envelope(local, beat, 0.005, beat * 0.7) * 0.3
+    root = bass[(index // 8) % 4] * (2.0 if index % 2 else 1.0)
+    low = tone(root, t, "square") * envelope(local, beat, 0.005, beat * 0.5) * 0.12
+    return (lead + low) * envelope(t, length, 0.02, 1.0)
+
+
 def tick(t, length):
     return tone(1800.0, t, "square") * math.exp(-t * 120.0) * 0.5
 
@@ -94,6 +114,7 @@ CLIPS = {
     "BGM_GoldCoin": (gold_coin, 0.3),
     "BGM_Now": (bgm_now, 4.0),
     "BGM_Standby": (bgm_standby, 4.0),
+    "BGM_Jump": (bgm_jump, 60.0),
     "Hall_Tick": (tick, 0.08),
     "Hall_Chime": (chime, 2.0),
     "Hall_Candle": (candle, 0.3),

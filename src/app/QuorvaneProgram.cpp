@@ -11,6 +11,7 @@
 #include "frontend/rewards/ShopLogic.h"
 #include "guide/GuideComponent.h"
 #include "guide/GuideTypes.h"
+#include "minigames/MiniGameTypes.h"
 #include "services/config/ConfigSystem.h"
 #include "services/config/ConfigTypes.h"
 #include "services/hotfix/HotFixComponent.h"
@@ -47,6 +48,7 @@ void ReserveSaveListeners() {
 void Boot() {
     ReserveSaveListeners();
     ConnectStageAnalytics();
+    ConnectMiniGames();
     // Interpreted shop classes derive from the front end's shop logic.
     InheritanceRegister::UseShopLogic<ShopLogic>();
 }
@@ -70,6 +72,7 @@ void RegisterQuorvaneTypes(TypeList& list) {
     RegisterStagePanelTypes(list);
     RegisterFrontendTypes(list);
     RegisterGuideTypes(list);
+    RegisterMiniGameTypes(list);
 }
 
 GameProgram MakeQuorvaneProgram() {

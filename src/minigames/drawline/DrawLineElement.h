@@ -1,0 +1,12 @@
+#pragma once
+// DrawLineElement: the base of the draw-line map elements: a component with the element contract (Init and
+// Reset do nothing unless an element says otherwise) that hears the contacts of its colliders.
+#include "engine/Behaviour.h"
+#include "engine/physics/ContactReceiver2D.h"
+#include "minigames/frame/IDrawLineBase.h"
+
+class DrawLineElement : public Engine::Behaviour, public IDrawLineBase, public Engine::ContactReceiver2D {
+public:
+    void Init() override {}
+    void Reset() override {}
+};

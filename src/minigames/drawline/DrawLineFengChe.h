@@ -1,0 +1,12 @@
+#pragma once
+// DrawLineFengChe: a windmill that only turns, once every 3 seconds, from the start of each game.
+#include "minigames/drawline/DrawLineElement.h"
+
+class DrawLineFengChe : public DrawLineElement {
+public:
+    static constexpr float kTurnTime = 3.0f;
+
+    void Init() override;
+    // Stops turning.
+    void Reset() override;
+};
