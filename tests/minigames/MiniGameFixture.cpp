@@ -21,6 +21,7 @@
 #include "services/ui/UIMgr.h"
 #include "services/ui/UIRoot.h"
 #include "services/ui/UITypes.h"
+#include "stage/data/TableSetup.h"
 #include "stage/flow/StageDataMgr.h"
 #include "stage/input/SystemMgr.h"
 #include "stage/panels/StagePanelTypes.h"
@@ -36,23 +37,12 @@ std::filesystem::path PackageDir() {
     return std::filesystem::path(QUORVANE_BINARY_DIR) / "package";
 }
 
-template <class Table, class Entries, class Fill> void PublishRows(const Entries& entries, Fill fill) {
-    auto table = std::make_shared<Table>();
-    int id = 0;
-    for (const auto& entry : entries) {
-        auto row = std::make_shared<typename Table::Row>();
-        row->Id = ++id;
-        fill(*row, entry);
-        table->list.push_back(row);
-    }
-    table->EndInit();
-}
-
 using Pair = std::pair<std::string, std::string>;
 
 } // namespace
 
 void PublishTables(const std::vector<Mission>& missions, const std::string& addTime) {
+    using StageDataTest::PublishRows;
     PublishRows<SubMissionTable>(missions, [](TDSubMission& row, const Mission& m) {
         row.Chapter = m.chapter;
         row.StageID = m.stage;
@@ -131,6 +121,11 @@ void MiniGameFixture::TearDown() {
 
 void MiniGameFixture::Start(int chapter, int stage) {
     StageDataMgr::S().LoadSubmissionStage(SubMissionTable::S()->GetTDSubMission(chapter, stage));
+}
+
+void MiniGameFixture::StartHeld() {
+    Start();
+    SystemMgr::S().SetPause(true);
 }
 
 void MiniGameFixture::StepSeconds(double seconds) {

@@ -49,6 +49,8 @@ protected:
 
     // Starts the side mission (chapter, stage) of the published table through the stage flow.
     void Start(int chapter = 1, int stage = 1);
+    // Starts row 1-1 with its systems paused: the map's pieces move only when a test moves them.
+    void StartHeld();
     void Step(int frames = 1) { m_App->Step(frames); }
     // Frames of `seconds`.
     void StepSeconds(double seconds);

@@ -47,8 +47,7 @@ protected:
         Mission mission;
         mission.limitTime = std::move(limit);
         PublishTables({mission}, addTime);
-        Start();
-        SystemMgr::S().SetPause(true);
+        StartHeld();
     }
     void Seconds(int count) { app().Step(count, 1.0); }
     std::string Text() const { return Hud()->countDownTxt->text(); }

@@ -18,7 +18,6 @@
 #include "minigames/drawline/DrawLineWall.h"
 #include "minigames/drawline/JumpObject.h"
 #include "minigames/drawline/LineObject.h"
-#include "stage/input/SystemMgr.h"
 
 namespace MiniGameTest {
 namespace {
@@ -28,8 +27,7 @@ protected:
     void SetUp() override {
         MiniGameFixture::SetUp();
         if (IsSkipped()) return;
-        Start();
-        SystemMgr::S().SetPause(true);
+        StartHeld();
         cat = Cat();
         catCollider = cat->GetComponent<Engine::CircleCollider2D>();
         stranger = Line()->GetComponent<Engine::BoxCollider2D>();

@@ -19,8 +19,7 @@ protected:
     void SetUp() override {
         MiniGameFixture::SetUp();
         if (IsSkipped()) return;
-        Start();
-        SystemMgr::S().SetPause(true);
+        StartHeld();
         cat = Cat();
         ASSERT_NE(cat, nullptr);
     }

@@ -11,7 +11,6 @@
 #include "minigames/frame/SubGameOverPanel.h"
 #include "services/ui/UIMgr.h"
 #include "stage/flow/SubGamingData.h"
-#include "stage/input/SystemMgr.h"
 #include "stage/runtime/GameMgr.h"
 
 namespace MiniGameTest {
@@ -23,8 +22,7 @@ class ResultPanelsTest : public MiniGameFixture {
 protected:
     // A started game ended at once, won or lost.
     void End(bool pass) {
-        Start();
-        SystemMgr::S().SetPause(true);
+        StartHeld();
         GameMgr::S().subGamingData->bPass = pass;
         GameMgr::S().GameState(GameState::Over);
     }
@@ -117,8 +115,7 @@ TEST_F(ResultPanelsTest, RetryPlaysAgainUntilTheFreePlaysAreUsedAndLeaveGoesToTh
 }
 
 TEST_F(ResultPanelsTest, PickedCoinsFlyToTheCoinCountWhichShowsTheTotalAfterEach) {
-    Start();
-    SystemMgr::S().SetPause(true);
+    StartHeld();
     DrawLinePanel* hud = Hud();
     Engine::GameObject* first = MapChild("Coin1");
     Engine::GameObject* second = MapChild("Coin2");
