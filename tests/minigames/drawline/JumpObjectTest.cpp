@@ -130,6 +130,15 @@ TEST_F(JumpObjectTest, GrowthSetsTheSizeLevelAndItsFactor) {
     EXPECT_EQ(cat->multiply, -1) << "the size level has no bounds";
 }
 
+TEST_F(JumpObjectTest, ThePictureFollowsTheDirection) {
+    const std::pair<float, const char*> cases[] = {{300, "Cat_Up"}, {0, "Cat_Up"}, {-10, "Cat_Formal"}};
+    for (const auto& [speed, picture] : cases) {
+        cat->ChangeCurrentSpeed({0, speed});
+        cat->CheckY();
+        EXPECT_EQ(Picture(), picture) << speed;
+    }
+}
+
 TEST_F(JumpObjectTest, PicturesRunOnRealTimeAndARiseHoldsThePicture) {
     cat->Init();
     Engine::Time::setTimeScale(0.0f);

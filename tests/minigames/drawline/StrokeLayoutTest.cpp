@@ -6,9 +6,13 @@
 #include "engine/RectTransform.h"
 #include "engine/physics/Collider2D.h"
 #include "minigames/drawline/DrawLineSpring.h"
+#include "minigames/drawline/DrawLineSystem.h"
 #include "minigames/drawline/JumpObject.h"
 #include "minigames/drawline/LineObject.h"
 #include "minigames/drawline/StrokeLayout.h"
+#include "stage/input/SystemMgr.h"
+
+#include <cmath>
 
 namespace MiniGameTest {
 namespace {
@@ -125,6 +129,21 @@ TEST_F(LineTest, TheSpringLaysOutLikeALineWithItsNormalUp) {
         EXPECT_NEAR(spring->vec.y, c.vec.y, 1e-3f);
         EXPECT_FLOAT_EQ(spring->GetComponent<Engine::BoxCollider2D>()->size().y, DrawLineSpring::kThickness);
     }
+}
+
+TEST_F(LineTest, TheSystemsOwnLayoutKeepsTheNormalAndIs25Thick) {
+    auto system = std::dynamic_pointer_cast<DrawLineSystem>(SystemMgr::S().runningSystemList.at(0));
+    ASSERT_NE(system, nullptr);
+    const Engine::Vec3 normal = Line()->vec;
+    const Engine::Vec2 from = MapToScreen({-100, 0});
+    const Engine::Vec2 to = MapToScreen({100, 100});
+    system->clickDownPos = {from.x, from.y, 0};
+    system->clickUpPos = {to.x, to.y, 0};
+    system->BuildLine();
+    EXPECT_EQ(Line()->vec, normal);
+    EXPECT_FLOAT_EQ(Size().y, DrawLineSystem::kBuildThickness);
+    EXPECT_FLOAT_EQ(ColliderSize().y, DrawLineSystem::kBuildThickness);
+    EXPECT_NEAR(Size().x, std::sqrt(200.0f * 200.0f + 100.0f * 100.0f), 3.0f);
 }
 
 // The same stroke in canvas units at two frame sizes: the line has the same length in the map.
