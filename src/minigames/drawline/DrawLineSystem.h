@@ -36,6 +36,8 @@ public:
     void Update() override;
     // Resets the elements collected at Init, forgets them and the line, stops the map follow.
     void Reset() override;
+    // A press under way lays no line when its release comes.
+    void EndGesture() override { isDrawLineArea = false; }
     void SetLineGo(LineObject* go);
 
     void DrawLine();

@@ -8,6 +8,6 @@ public:
     virtual void Start() = 0;
     virtual void Update() = 0;
     virtual void Reset() = 0;
-    // Ends the press, drag or pinch under way without delivering it.
-    virtual void EndGesture() = 0;
+    // Ends the press, drag or pinch under way without delivering it; nothing for a system without gestures.
+    virtual void EndGesture() {}
 };
