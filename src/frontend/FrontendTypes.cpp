@@ -1,6 +1,7 @@
 #include "frontend/FrontendTypes.h"
 
 #include "frontend/ads/ADComponent.h"
+#include "frontend/ads/MaxAdsAdapter.h"
 #include "frontend/analytics/DataAnalysisComponent.h"
 #include "frontend/menus/ChapterChoicePanel.h"
 #include "frontend/menus/CheerPanel.h"
@@ -40,6 +41,7 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     list.Add<ADComponent>();
     list.Add<ADAwakeSystem>();
     list.Add<ADDestroySystem>();
+    list.Add<MaxAdsAdapter>().As<BaseADAdapter>();
     list.Add<DataAnalysisComponent>();
     list.Add<DataAnalysisAwakeSystem>();
     list.Add<DataAnalysisDestroySystem>();

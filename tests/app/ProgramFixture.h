@@ -60,6 +60,14 @@ protected:
     }
 
     std::filesystem::path Persistent() const { return m_Data.Path() / "persistent"; }
+    // The next launch runs with the SDK settings the package ships (adverts and analytics on) in place of
+    // the copy's, which switch them off.
+    void UseShippedSdkSettings() const {
+        const std::filesystem::path settings =
+            std::filesystem::path("Resources") / "Config" / "SDKConfig.json";
+        std::filesystem::copy_file(TestSupport::BuiltPackage() / settings, m_Package.Path() / settings,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
     // Whether the panel of the id was ever loaded in this launch.
     static bool Open(Vantrel::UIID id) { return Vantrel::UIMgr::S().GetPanelLoaded(id) != nullptr; }

@@ -66,6 +66,11 @@ Vec2 AnchorOf(BannerPosition position) {
 
 } // namespace
 
+std::string AdInfo::ToString() const {
+    return "[AdInfo adUnitIdentifier: " + adUnitIdentifier + ", adFormat: " + adFormat +
+           ", networkName: " + networkName + ", revenue: " + std::to_string(revenue) + "]";
+}
+
 AdMediation::AdMediation() = default;
 AdMediation::~AdMediation() = default;
 
@@ -276,6 +281,12 @@ void AdMediation::DestroyBanner(const std::string& unitId) {
 bool AdMediation::IsBannerVisible(const std::string& unitId) const {
     auto it = m_Units.find(unitId);
     return it != m_Units.end() && it->second.bannerObject && it->second.bannerObject->activeInHierarchy();
+}
+
+std::optional<BannerPosition> AdMediation::bannerPosition(const std::string& unitId) const {
+    auto it = m_Units.find(unitId);
+    if (it == m_Units.end() || !it->second.bannerObject) return std::nullopt;
+    return it->second.position;
 }
 
 void AdMediation::Tick() {

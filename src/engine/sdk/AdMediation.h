@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct AdInfo {
     std::string networkName;
     std::string adFormat; // "BANNER", "INTER" or "REWARDED"
     double revenue = 0.0; // US dollars
+
+    // The advert's description, as the SDK prints it.
+    std::string ToString() const;
 };
 
 struct AdReward {
@@ -91,6 +95,8 @@ public:
     void HideBanner(const std::string& unitId);
     void DestroyBanner(const std::string& unitId);
     bool IsBannerVisible(const std::string& unitId) const;
+    // Where the unit's banner is anchored; empty when no banner was created for it.
+    std::optional<BannerPosition> bannerPosition(const std::string& unitId) const;
 
     // The user's part and the network's answers; false when the unit is in no state for it.
     bool CompleteLoad(const std::string& unitId);

@@ -1,20 +1,19 @@
-// BaseADAdapter: the base of advert adapters, created by class name from the SDK settings. Initialising one
-// stores its settings and starts it.
+// BaseADAdapter: the base of advert adapters. CreateAll makes a handler for each advert unit of its settings,
+// by the unit's kind, and registers it with the advert service under the unit's group; the base makes none.
 #pragma once
 
-#include "frontend/ads/SDKConfig.h"
+#include "frontend/ads/BaseSDKAdapter.h"
+#include "frontend/ads/IAdAdapter.h"
 
-class BaseADAdapter {
+class BaseADAdapter : public BaseSDKAdapter, public IAdAdapter {
 public:
-    virtual ~BaseADAdapter() = default;
+    std::unique_ptr<ADHandler> CreateBannerAD() override;
+    std::unique_ptr<ADHandler> CreateInterstitialAD() override;
+    std::unique_ptr<ADHandler> CreateNativeAD() override;
+    std::unique_ptr<ADHandler> CreateRewardVideoAD() override;
+    std::unique_ptr<ADHandler> CreateFullScreenAD() override;
 
-    // The settings' Priority, or 0 before the adapter has settings.
-    virtual int GetPriorityScore() const;
-    // Stores the settings, then returns AdapterInit's answer.
-    virtual bool InitWithConfig(const SDKAdapterConfig& adapterConfig);
-    // True in the base.
-    virtual bool AdapterInit(const SDKAdapterConfig& adapterConfig);
-
-protected:
-    const SDKAdapterConfig* m_AdapterConfig = nullptr;
+    // For each unit in order: its kind's create operation; a handler made is initialised with the unit and
+    // handed to ADComponent::RegisterADHandler2Interface.
+    void CreateAll();
 };

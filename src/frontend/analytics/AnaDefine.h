@@ -1,4 +1,4 @@
-// AnaDefine: the names of the analytics events that stage play sends. Each value equals its name; senders
+// AnaDefine: the names of the analytics events. Each value equals its name, but for AD_IMPRESSION; senders
 // join it with its context ("{0}_{1}_{2}": name, chapter, stage) and pass the joined text as the event id.
 #pragma once
 
@@ -16,4 +16,7 @@ struct AnaDefine {
     static constexpr const char* WatchTips = "WatchTips";
     static constexpr const char* WatchTipsByAD = "WatchTipsByAD";
     static constexpr const char* WatchTipsByADSuccess = "WatchTipsByADSuccess";
+    // The advert revenue events, sent straight to the app-analytics service.
+    static constexpr const char* AD_IMPRESSION = "ad_impression";
+    static constexpr const char* Total_Ads_Revenue_001 = "Total_Ads_Revenue_001";
 };
