@@ -2,7 +2,10 @@
 
 #include "frontend/ads/ADComponent.h"
 #include "frontend/ads/MaxAdsAdapter.h"
+#include "frontend/analytics/AdjustAnalysisAdapter.h"
+#include "frontend/analytics/DataAnalysisAttribute.h"
 #include "frontend/analytics/DataAnalysisComponent.h"
+#include "frontend/analytics/FirebaseAnalysisAdapter.h"
 #include "frontend/menus/ChapterChoicePanel.h"
 #include "frontend/menus/CheerPanel.h"
 #include "frontend/menus/EvaluatePanel.h"
@@ -45,6 +48,9 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     list.Add<DataAnalysisComponent>();
     list.Add<DataAnalysisAwakeSystem>();
     list.Add<DataAnalysisDestroySystem>();
+    list.Add<DataAnalysisAttribute>();
+    list.Add<FirebaseAnalysisAdapter>().As<DataAnalysisAdapter>().With<DataAnalysisAttribute>();
+    list.Add<AdjustAnalysisAdapter>().As<DataAnalysisAdapter>().With<DataAnalysisAttribute>();
     list.Add<AchievementComponent>();
     list.Add<AchievementAwakeSystem>();
     list.Add<AchievementDestroySystem>();

@@ -13,10 +13,8 @@
 #include "services/ui/UIMgr.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,9 +27,7 @@ class AdvertPlayTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        if (IsSkipped()) return;
-        UseShippedSdkSettings();
-        Launch();
+        if (!IsSkipped()) Launch(true);
     }
 
     bool Request(std::vector<Result>& results) {
@@ -41,14 +37,6 @@ protected:
                 results.emplace_back(shown, rewarded, clicked);
             },
             true);
-    }
-    // The names of the events the analytics service has written so far.
-    std::vector<std::string> AnalyticsEvents() const {
-        std::vector<std::string> names;
-        std::ifstream in(Persistent() / "analytics_events.jsonl");
-        for (std::string line; std::getline(in, line);)
-            names.push_back(nlohmann::json::parse(line).at("name").get<std::string>());
-        return names;
     }
 };
 

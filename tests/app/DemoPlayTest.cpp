@@ -14,7 +14,12 @@
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/Attribution.h"
+#include "engine/sdk/DeviceIdentifier.h"
 #include "engine/ui/Button.h"
+#include "frontend/ads/SDKConfig.h"
+#include "frontend/analytics/AdjustDefine.h"
+#include "frontend/analytics/DataAnalysisComponent.h"
 #include "services/save/Encrypt.h"
 #include "services/save/SaveSetting.h"
 #include "services/ui/UIMgr.h"
@@ -38,6 +43,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +53,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -199,6 +206,29 @@ protected:
         player->Wait(90);
         EXPECT_EQ(State("Enter", 1), 1) << "the knocks open the door";
         EXPECT_TRUE(Tap(1));
+    }
+
+    // The study of stage 1-1, first part: the magnifier on the desk shows the note with the code, the coat
+    // stand drops the key.
+    void PlayStudyClues() {
+        EXPECT_TRUE(Tap(5));
+        EXPECT_TRUE(Tap(6));
+        EXPECT_EQ(State("Room", 9), 1) << "the magnifier shows the note with the code";
+        EXPECT_EQ(State("Room", 7), 1) << "the coat stand drops the key";
+    }
+    // The study, second part: the drawer's two wheels to 2 and 7, the key dragged into the unlocked drawer,
+    // the photo inside, whose tap ends the stage.
+    void PlayStudyDrawer() {
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(Tap(3, 5));
+        for (int i = 0; i < 7; ++i)
+            EXPECT_TRUE(Tap(4, 5));
+        player->Wait(30);
+        EXPECT_EQ(State("Room", 2), 1) << "the code unlocks the drawer";
+        EXPECT_TRUE(player->DragObjectTo(7, 2, 10, player->FindWidget("Scene_Room")));
+        player->Wait(30);
+        EXPECT_EQ(State("Room", 2), 2) << "the key opens the drawer";
+        EXPECT_TRUE(Tap(8));
     }
 
     // Taps on the dialogue until the predicate holds; false when it never does.
@@ -513,10 +543,7 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     PlayPorch();
     ASSERT_TRUE(WaitForStage(1, "Room"));
     EXPECT_EQ(State("Enter", 5), -1) << "the letter was taken";
-    EXPECT_TRUE(Tap(5));
-    EXPECT_TRUE(Tap(6));
-    EXPECT_EQ(State("Room", 9), 1) << "the magnifier shows the note with the code";
-    EXPECT_EQ(State("Room", 7), 1) << "the coat stand drops the key";
+    PlayStudyClues();
 
     Close();
     const nlohmann::json quit = Save();
@@ -530,17 +557,7 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     ASSERT_TRUE(WaitForStage(1, "Room")) << "the restart resumes in the study";
     EXPECT_EQ(State("Room", 5), 1);
     EXPECT_EQ(State("Room", 7), 1);
-    // The drawer's two wheels to 2 and 7, the key dragged into the unlocked drawer, the photo inside.
-    for (int i = 0; i < 2; ++i)
-        EXPECT_TRUE(Tap(3, 5));
-    for (int i = 0; i < 7; ++i)
-        EXPECT_TRUE(Tap(4, 5));
-    player->Wait(30);
-    EXPECT_EQ(State("Room", 2), 1) << "the code unlocks the drawer";
-    EXPECT_TRUE(player->DragObjectTo(7, 2, 10, player->FindWidget("Scene_Room")));
-    player->Wait(30);
-    EXPECT_EQ(State("Room", 2), 2) << "the key opens the drawer";
-    EXPECT_TRUE(Tap(8));
+    PlayStudyDrawer();
     // While the next stage loads behind the loading screen, its overlay lies below it.
     ASSERT_TRUE(
         app->StepUntil([&] { return Playing(2, "Enter") && player->FindWidget("PassStageMaskPanel"); }, 600));
@@ -583,16 +600,8 @@ TEST_F(DemoPlayTest, AProgramKilledAfterAStageHasPassedResumesAfterIt) {
         if (!FirstStart()) _exit(2);
         PlayPorch();
         if (!WaitForStage(1, "Room")) _exit(3);
-        Tap(5);
-        Tap(6);
-        for (int i = 0; i < 2; ++i)
-            Tap(3, 5);
-        for (int i = 0; i < 7; ++i)
-            Tap(4, 5);
-        player->Wait(30);
-        player->DragObjectTo(7, 2, 10, player->FindWidget("Scene_Room"));
-        player->Wait(30);
-        Tap(8);
+        PlayStudyClues();
+        PlayStudyDrawer();
         Vantrel::EventSystem::S().UnRegister(Vantrel::GEID::GameOver, token);
         for (;;)
             app->Step();
@@ -616,6 +625,64 @@ TEST_F(DemoPlayTest, AProgramKilledAfterAStageHasPassedResumesAfterIt) {
     Launch();
     ASSERT_TRUE(StartFromTitle());
     EXPECT_TRUE(WaitForStage(2)) << "killed " << delay << " ms after the pass";
+}
+
+// The first stage with the SDK settings the package ships: the start-up waits for the analytics service's
+// dependency check, the first start's player id reaches the attribution service, entering and passing stage
+// 1-1 reach the analytics service, and no log line of the run holds the app token or an event token.
+class AnalyticsPlayTest : public DemoPlayTest {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        if (!IsSkipped()) Launch(true);
+    }
+};
+
+TEST_F(AnalyticsPlayTest, TheFirstStageReachesTheAnalyticsServices) {
+    ASSERT_TRUE(app->StepUntil([&] {
+        (*app)->WaitForWorkers();
+        return log.Contains(kFinished);
+    }));
+    ASSERT_NE(DataAnalysisComponent::S, nullptr);
+    std::vector<std::string> adapters;
+    for (const auto& [name, adapter] : DataAnalysisComponent::S->analysisAdapterDict)
+        adapters.push_back(name);
+    EXPECT_EQ(adapters, (std::vector<std::string>{"FirebaseAnalysisAdapter", "AdjustAnalysisAdapter"}));
+    EXPECT_LT(log.IndexOf("Fetching data..."), log.IndexOf(kFinished)) << "the start-up waited for the check";
+    EXPECT_GE(log.IndexOf("Fetching data..."), 0);
+
+    ASSERT_TRUE(StartFromTitle());
+    player->Wait(10);
+    const auto tracked = Engine::Attribution::Current().EventsWithToken("uj4tsg");
+    ASSERT_EQ(tracked.size(), 1u) << "set_player_id";
+    EXPECT_EQ(tracked[0].callbackParameters, (std::vector<std::pair<std::string, std::string>>{
+                                                 {"player_id", Engine::DeviceUniqueIdentifier()}}));
+    ASSERT_TRUE(WaitForStage(1));
+    PlayPorch();
+    ASSERT_TRUE(WaitForStage(1, "Room"));
+    PlayStudyClues();
+    PlayStudyDrawer();
+    ASSERT_TRUE(WaitForStage(2)) << "the end of the stage leads to the manor";
+
+    const std::vector<std::string> events = AnalyticsEvents();
+    const std::vector<std::string> expected = {"set_player_id", "EnterStage_1_1", "PassStage_1_1",
+                                               "EnterStage_1_2"};
+    auto at = events.begin();
+    for (const std::string& name : expected) {
+        at = std::find(at, events.end(), name);
+        ASSERT_NE(at, events.end()) << name << " is missing or out of order";
+    }
+    const SDKConfig* settings = SDKConfig::S();
+    ASSERT_NE(settings, nullptr);
+    const std::string appToken = settings->dataAnalysisConfig.adjustAdapterConfig.m_AppToken;
+    ASSERT_FALSE(appToken.empty());
+    AdjustDefine tokens;
+    tokens.Init();
+    for (const auto& [level, line] : log.Lines()) {
+        EXPECT_EQ(line.find(appToken), std::string::npos) << line;
+        for (const auto& [id, token] : tokens.defineMap)
+            EXPECT_EQ(line.find(token), std::string::npos) << line;
+    }
 }
 
 // The title's language choice: Simplified Chinese chosen by its arrow translates the title at once, is kept

@@ -15,11 +15,14 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class ProgramFixture : public ::testing::Test {
 protected:
@@ -36,8 +39,10 @@ protected:
     }
 
     // Starts the program on the data folder, as the entry point does; the network time is asked of a port
-    // where nobody answers.
-    void Launch() {
+    // where nobody answers. With shippedSdkSettings, this launch and the later ones run with the SDK settings
+    // the package ships (adverts and analytics on) in place of the copy's, which switch them off.
+    void Launch(bool shippedSdkSettings = false) {
+        if (shippedSdkSettings) UseShippedSdkSettings();
         Engine::AppOptions options;
         options.packageDir = m_Package.Str();
         // Small frames keep software drawing cheap; layout and input work in canvas units either way.
@@ -60,13 +65,13 @@ protected:
     }
 
     std::filesystem::path Persistent() const { return m_Data.Path() / "persistent"; }
-    // The next launch runs with the SDK settings the package ships (adverts and analytics on) in place of
-    // the copy's, which switch them off.
-    void UseShippedSdkSettings() const {
-        const std::filesystem::path settings =
-            std::filesystem::path("Resources") / "Config" / "SDKConfig.json";
-        std::filesystem::copy_file(TestSupport::BuiltPackage() / settings, m_Package.Path() / settings,
-                                   std::filesystem::copy_options::overwrite_existing);
+    // The names of the events the app-analytics service has written to the data folder, in order.
+    std::vector<std::string> AnalyticsEvents() const {
+        std::vector<std::string> names;
+        std::ifstream in(Persistent() / "analytics_events.jsonl");
+        for (std::string line; std::getline(in, line);)
+            names.push_back(nlohmann::json::parse(line).at("name").get<std::string>());
+        return names;
     }
 
     // Whether the panel of the id was ever loaded in this launch.
@@ -114,6 +119,13 @@ protected:
     std::unique_ptr<TestSupport::StagePlayer> player;
 
 private:
+    void UseShippedSdkSettings() const {
+        const std::filesystem::path settings =
+            std::filesystem::path("Resources") / "Config" / "SDKConfig.json";
+        std::filesystem::copy_file(TestSupport::BuiltPackage() / settings, m_Package.Path() / settings,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+
     TestSupport::TempDir m_Package;
     TestSupport::TempDir m_Data;
     std::string m_Url;

@@ -32,6 +32,13 @@ bool ConsoleCapture::Contains(Engine::ConsoleLevel wanted, std::string_view text
     return false;
 }
 
+int ConsoleCapture::IndexOf(std::string_view text) const {
+    std::lock_guard lock(m_Mutex);
+    for (std::size_t i = 0; i < m_Lines.size(); ++i)
+        if (m_Lines[i].second.find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
 void ConsoleCapture::Clear() {
     std::lock_guard lock(m_Mutex);
     m_Lines.clear();

@@ -21,6 +21,8 @@ public:
     // Whether any captured line contains the text (at the level, when given).
     bool Contains(std::string_view text) const;
     bool Contains(Engine::ConsoleLevel level, std::string_view text) const;
+    // The index of the first captured line containing the text; -1 when none does.
+    int IndexOf(std::string_view text) const;
     void Clear();
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/assets/AppService.h"
 #include "engine/assets/AssetName.h"
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -29,6 +32,21 @@ std::string ValueText(const nlohmann::json& value) {
 
 } // namespace
 
+std::string DependencyStatusName(int status) {
+    static constexpr std::array<std::string_view, 8> names = {
+        "Available",
+        "UnavailableDisabled",
+        "UnavailableInvalid",
+        "UnavailableMissing",
+        "UnavailablePermission",
+        "UnavailableUpdating",
+        "UnavailableUpdateRequired",
+        "UnavailableOther",
+    };
+    if (status < 0 || status >= static_cast<int>(names.size())) return std::to_string(status);
+    return std::string(names[static_cast<std::size_t>(status)]);
+}
+
 bool RemoteValue::AsBool() const {
     std::string v = ToLowerAscii(text);
     return v == "true" || v == "1" || v == "yes" || v == "on";
@@ -43,7 +61,16 @@ double RemoteValue::AsDouble() const {
 }
 
 AppAnalytics::AppAnalytics() = default;
-AppAnalytics::~AppAnalytics() = default;
+
+AppAnalytics::~AppAnalytics() {
+    std::vector<std::shared_ptr<AsyncOperationBase>> pending = std::move(m_Completing);
+    pending.insert(pending.end(), m_Activating.begin(), m_Activating.end());
+    for (const auto& op : pending)
+        if (!op->isDone()) {
+            op->SetError(std::make_exception_ptr(AsyncCancelled()));
+            op->Complete();
+        }
+}
 
 AppAnalytics& AppAnalytics::Current() {
     return AppService<AppAnalytics>();
@@ -58,9 +85,20 @@ std::string AppAnalytics::remoteConfigFile() const {
 }
 
 std::shared_ptr<AsyncOperation<int>> AppAnalytics::CheckAndFixDependenciesAsync() {
+    std::lock_guard lock(m_Lock);
     auto op = std::make_shared<AsyncOperation<int>>();
     op->SetValue(m_Settings.dependencyStatus);
     return CompleteNextFrame(op);
+}
+
+void AppAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {
+    std::lock_guard lock(m_Lock);
+    m_Collecting = enabled;
+}
+
+bool AppAnalytics::collectionEnabled() const {
+    std::lock_guard lock(m_Lock);
+    return m_Collecting;
 }
 
 void AppAnalytics::LogEvent(const std::string& name, const std::string& parameter, double value) {
@@ -72,6 +110,7 @@ void AppAnalytics::LogEvent(const std::string& name, const std::string& paramete
 }
 
 void AppAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+    std::lock_guard lock(m_Lock);
     if (!m_Collecting) return;
     nlohmann::ordered_json line;
     line["time"] = NowMillis();
@@ -90,12 +129,28 @@ void AppAnalytics::LogEvent(const std::string& name, const std::vector<Analytics
 
 std::shared_ptr<AsyncOperation<void>>
 AppAnalytics::SetDefaultsAsync(std::map<std::string, std::string> defaults) {
+    std::lock_guard lock(m_Lock);
     m_Defaults = std::move(defaults);
     return CompleteNextFrame(std::make_shared<AsyncOperation<void>>());
 }
 
 std::shared_ptr<AsyncOperation<void>> AppAnalytics::FetchAsync(double) {
+    std::lock_guard lock(m_Lock);
+    return CompleteNextFrame(Fetch());
+}
+
+std::shared_ptr<AsyncOperation<void>> AppAnalytics::Fetch() {
     auto op = std::make_shared<AsyncOperation<void>>();
+    if (m_Settings.scriptedFetch) {
+        const RemoteFetchInfo& script = *m_Settings.scriptedFetch;
+        m_FetchInfo.lastFetchStatus = script.lastFetchStatus;
+        m_FetchInfo.lastFetchFailureReason = script.lastFetchFailureReason;
+        m_FetchInfo.throttledEndTime = script.throttledEndTime;
+        if (script.lastFetchStatus == FetchStatus::Success) m_FetchInfo.fetchTime = NowMillis();
+        if (script.lastFetchStatus == FetchStatus::Failure)
+            op->SetError(std::make_exception_ptr(std::runtime_error("remote configuration fetch failed")));
+        return op;
+    }
     std::ifstream in(remoteConfigFile(), std::ios::binary);
     std::string why;
     if (!in) {
@@ -119,36 +174,88 @@ std::shared_ptr<AsyncOperation<void>> AppAnalytics::FetchAsync(double) {
         m_FetchInfo.lastFetchFailureReason = FetchFailureReason::Error;
         op->SetError(std::make_exception_ptr(std::runtime_error(why)));
     }
-    return CompleteNextFrame(op);
+    return op;
 }
 
 std::shared_ptr<AsyncOperation<bool>> AppAnalytics::ActivateAsync() {
+    std::lock_guard lock(m_Lock);
     auto op = std::make_shared<AsyncOperation<bool>>();
-    const bool changed = !m_Fetched.empty() || !m_Active.empty();
-    m_Active = m_Fetched;
-    op->SetValue(changed);
-    return CompleteNextFrame(op);
+    m_Activating.push_back(op);
+    return op;
+}
+
+RemoteFetchInfo AppAnalytics::fetchInfo() const {
+    std::lock_guard lock(m_Lock);
+    return m_FetchInfo;
 }
 
 RemoteValue AppAnalytics::GetValue(const std::string& key) const {
+    std::lock_guard lock(m_Lock);
     if (auto it = m_Active.find(key); it != m_Active.end()) return {it->second, true};
     if (auto it = m_Defaults.find(key); it != m_Defaults.end()) return {it->second, true};
     return {};
 }
 
+void AppAnalytics::ContinueOnMainThread(std::shared_ptr<AsyncOperationBase> operation,
+                                        std::function<void()> callback) {
+    std::lock_guard lock(m_Lock);
+    m_Continuations.push_back({std::move(operation), std::move(callback)});
+}
+
+int AppAnalytics::SubscribeTokenReceived(std::function<void(const std::string&)> listener) {
+    std::lock_guard lock(m_Lock);
+    return m_TokenReceived.Add(std::move(listener));
+}
+
+int AppAnalytics::SubscribeMessageReceived(std::function<void(const PushMessage&)> listener) {
+    std::lock_guard lock(m_Lock);
+    return m_MessageReceived.Add(std::move(listener));
+}
+
+void AppAnalytics::DeliverMessage(PushMessage message) {
+    std::lock_guard lock(m_Lock);
+    m_Messages.push_back(std::move(message));
+}
+
 void AppAnalytics::Tick() {
-    auto due = std::move(m_Completing);
-    m_Completing.clear();
+    std::vector<Continuation> continuations;
+    std::vector<std::shared_ptr<AsyncOperationBase>> due;
+    std::vector<std::shared_ptr<AsyncOperation<bool>>> activated;
+    std::vector<PushMessage> messages;
+    Listeners<const std::string&> tokenListeners;
+    Listeners<const PushMessage&> messageListeners;
+    bool sendToken = false;
+    {
+        std::lock_guard lock(m_Lock);
+        continuations = std::exchange(m_Continuations, {});
+        due = std::exchange(m_Completing, {});
+        activated = std::exchange(m_Activating, {});
+        if (!activated.empty()) {
+            const bool changed = !m_Fetched.empty() || !m_Active.empty();
+            m_Active = m_Fetched;
+            for (const auto& op : activated)
+                op->SetValue(changed);
+        }
+        messages = std::exchange(m_Messages, {});
+        if (!m_TokenSent && !m_TokenReceived.empty()) {
+            m_TokenSent = sendToken = true;
+            std::random_device random;
+            static const char digits[] = "0123456789abcdef";
+            for (int i = 0; i < 32; ++i)
+                m_Token += digits[random() & 15u];
+        }
+        tokenListeners = m_TokenReceived;
+        messageListeners = m_MessageReceived;
+    }
+    for (auto& continuation : continuations)
+        continuation.operation->OnCompleted(std::move(continuation.callback));
     for (auto& op : due)
         op->Complete();
-    if (!m_TokenSent && !TokenReceived.empty()) {
-        m_TokenSent = true;
-        std::random_device random;
-        static const char digits[] = "0123456789abcdef";
-        for (int i = 0; i < 32; ++i)
-            m_Token += digits[random() & 15u];
-        TokenReceived.Invoke(m_Token);
-    }
+    for (auto& op : activated)
+        op->Complete();
+    if (sendToken) tokenListeners.Invoke(m_Token);
+    for (const PushMessage& message : messages)
+        messageListeners.Invoke(message);
 }
 
 } // namespace Engine

@@ -35,7 +35,7 @@ void Attribution::Start(AttributionConfig config) {
 
 void Attribution::TrackEvent(const AttributionEvent& event) {
     if (!m_Started) {
-        Report(AttributionLogLevel::Error, "Attribution event " + event.token + " dropped: not started");
+        Report(AttributionLogLevel::Error, "Attribution event dropped: not started");
         return;
     }
     if (event.token.empty()) {
@@ -43,7 +43,7 @@ void Attribution::TrackEvent(const AttributionEvent& event) {
         return;
     }
     m_Tracked.push_back(event);
-    Report(AttributionLogLevel::Debug, "Attribution event tracked: " + event.token);
+    Report(AttributionLogLevel::Debug, "Attribution event tracked");
 }
 
 std::vector<AttributionEvent> Attribution::EventsWithToken(const std::string& token) const {

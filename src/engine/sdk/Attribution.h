@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the install-attribution SDK: started once with an app token and its options, it records every
 // event tracked by token, with its callback parameters, and reports what it does through the log callback.
+// Tokens are never written to that log.
 #include <functional>
 #include <string>
 #include <utility>

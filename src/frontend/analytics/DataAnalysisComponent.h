@@ -9,6 +9,7 @@
 #include "core/task/VTask.h"
 #include "frontend/analytics/DataAnalysisAdapter.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -31,12 +32,24 @@ public:
     Vantrel::VTask<> InitSupportAdapterAsync();
     // Registers one adapter: a disabled one is skipped; a missing class ("Not Support DataAnalysis:") or one
     // that is no analytics adapter ("No Support Adapter:") is skipped and logged when its debug flag is on.
+    // An adapter whose start ends after the component is gone is dropped.
     Vantrel::VTask<> RegisterAdapter(const SDKAdapterConfig& adapterConfig);
 
-    // The fan-out: every registered adapter in registration order; an adapter's exception reaches the caller.
+    // The fan-out: every registered adapter in registration order.
     void CustomEvent(const std::string& eventID);
     void CustomValueEvent(const std::string& eventID, float value, const std::string& label);
     void CustomValueEvent(const std::string& eventID, const std::string& value, const std::string& label);
+    void CustomEventDic(const std::string& eventID, const AnalysisEventDic& dic);
+    void CustomEventDuration(const std::string& eventID, std::int64_t duration);
+    // The text-valued event for the attribution adapter alone; nothing when it is not registered.
+    void AdjustCustomValueEvent(const std::string& eventID, const std::string& value,
+                                const std::string& label);
+
+private:
+    template <class Send> void FanOut(const Send& send) {
+        for (const auto& [name, adapter] : analysisAdapterDict)
+            send(*adapter);
+    }
 };
 
 class DataAnalysisAwakeSystem : public Vantrel::AwakeSystem<DataAnalysisComponent> {

@@ -5,6 +5,7 @@
 #include "engine/sdk/DeviceIdentifier.h"
 #include "engine/sdk/PlatformIntents.h"
 #include "engine/sdk/StoreReview.h"
+#include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
 
 #include <filesystem>
@@ -101,20 +102,28 @@ TEST_F(SdkStandInTest, RemoteValuesComeFromTheLocalFileOnceActivated) {
     EXPECT_TRUE(analytics.GetValue("SubStageHP").AsBool()) << "the active values stay";
 }
 
-TEST_F(SdkStandInTest, PushSubscribersReceiveOneRegistrationToken) {
+TEST_F(SdkStandInTest, PushSubscribersReceiveOneRegistrationTokenAndTheMessagesDelivered) {
     std::vector<std::string> tokens;
-    AppAnalytics::Current().TokenReceived.Add([&](const std::string& t) { tokens.push_back(t); });
+    std::vector<std::string> senders;
+    AppAnalytics::Current().SubscribeTokenReceived([&](const std::string& t) { tokens.push_back(t); });
+    AppAnalytics::Current().SubscribeMessageReceived(
+        [&](const PushMessage& m) { senders.push_back(m.from); });
+    AppAnalytics::Current().DeliverMessage({"sender-1", {}});
     app.Step(3);
     ASSERT_EQ(tokens.size(), 1u);
     EXPECT_EQ(tokens[0].size(), 32u);
+    EXPECT_EQ(senders, std::vector<std::string>{"sender-1"});
 }
 
 TEST_F(SdkStandInTest, AttributionRecordsEventsByTokenOnceStarted) {
     Attribution& attribution = Attribution::Current();
     std::vector<std::string> log;
     AttributionEvent early("uj4tsg");
+    TestSupport::ConsoleCapture console;
     attribution.TrackEvent(early);
     EXPECT_TRUE(attribution.trackedEvents().empty()) << "not started yet";
+    EXPECT_TRUE(console.Contains("Attribution event dropped: not started"));
+    EXPECT_FALSE(console.Contains("uj4tsg")) << "no token in the log";
 
     AttributionConfig config;
     config.logLevel = AttributionLogLevel::Verbose;
@@ -137,6 +146,11 @@ TEST_F(SdkStandInTest, AttributionRecordsEventsByTokenOnceStarted) {
     EXPECT_EQ(guides[0].callbackParameters[0], std::make_pair(std::string("Start_12"), std::string("12")));
     EXPECT_EQ(attribution.trackedEvents().size(), 3u);
     EXPECT_FALSE(log.empty());
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find("uj4tsg"), std::string::npos) << line;
+        EXPECT_EQ(line.find("wx0bkf"), std::string::npos) << line;
+        EXPECT_EQ(line.find("app-token"), std::string::npos) << line;
+    }
 }
 
 TEST_F(SdkStandInTest, StoreReviewCompletesOnTheNextFrame) {

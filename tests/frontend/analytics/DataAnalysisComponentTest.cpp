@@ -237,11 +237,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    R"({"dataAnalysisConfig":{"firebaseDataConfig":{"isEnable":false},
                          "adjustAdapterConfig":{"isEnable":false}}})",
                                    {}},
-                      SettingsCase{"BothMissingWithDebug",
-                                   R"({"dataAnalysisConfig":{"firebaseDataConfig":{"isDebugMode":true},
-                         "adjustAdapterConfig":{"isDebugMode":true}}})",
-                                   {"Not Support DataAnalysis:FirebaseAnalysisAdapter",
-                                    "Not Support DataAnalysis:AdjustAnalysisAdapter"}},
                       SettingsCase{
                           "NoSettingsAsset", nullptr, {"SDKConfig not found: Resources/Config/SDKConfig"}}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
