@@ -657,6 +657,7 @@ TEST_F(AnalyticsPlayTest, TheFirstStageReachesTheAnalyticsServices) {
     ASSERT_EQ(tracked.size(), 1u) << "set_player_id";
     EXPECT_EQ(tracked[0].callbackParameters, (std::vector<std::pair<std::string, std::string>>{
                                                  {"player_id", Engine::DeviceUniqueIdentifier()}}));
+    ASSERT_TRUE(PassIntro());
     ASSERT_TRUE(WaitForStage(1));
     PlayPorch();
     ASSERT_TRUE(WaitForStage(1, "Room"));
