@@ -1,8 +1,8 @@
 #pragma once
 // DrawLineFengChe: a windmill that only turns, once every 3 seconds, from the start of each game.
-#include "minigames/drawline/DrawLineElement.h"
+#include "minigames/frame/MapElement.h"
 
-class DrawLineFengChe : public DrawLineElement {
+class DrawLineFengChe : public MapElement {
 public:
     static constexpr float kTurnTime = 3.0f;
 

@@ -1,13 +1,13 @@
 #pragma once
 // DrawLineSpring: a pad the cat bounces off at every entry, with the pad's normal.
 #include "engine/Math.h"
-#include "minigames/drawline/DrawLineElement.h"
+#include "minigames/frame/MapElement.h"
 
 namespace Engine {
 class PrefabFields;
 }
 
-class DrawLineSpring : public DrawLineElement {
+class DrawLineSpring : public MapElement {
 public:
     static constexpr float kThickness = 25.0f;
 

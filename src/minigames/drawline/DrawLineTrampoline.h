@@ -1,9 +1,9 @@
 #pragma once
 // DrawLineTrampoline: throws the cat straight up at every entry, holding its rise picture for a while.
 #include "engine/Math.h"
-#include "minigames/drawline/DrawLineElement.h"
+#include "minigames/frame/MapElement.h"
 
-class DrawLineTrampoline : public DrawLineElement {
+class DrawLineTrampoline : public MapElement {
 public:
     static constexpr Engine::Vec2 kThrow{0.0f, 2300.0f};
     // Seconds of real time the rise picture is held.

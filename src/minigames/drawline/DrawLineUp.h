@@ -1,13 +1,13 @@
 #pragma once
 // DrawLineUp: the goal. The cat that enters it is lifted by `distance` and wins; the goal acts once per game
 // (its box collider goes off).
-#include "minigames/drawline/DrawLineElement.h"
+#include "minigames/frame/MapElement.h"
 
 namespace Engine {
 class PrefabFields;
 }
 
-class DrawLineUp : public DrawLineElement {
+class DrawLineUp : public MapElement {
 public:
     void LayoutFields(Engine::PrefabFields& fields);
     void Init() override;

@@ -8,17 +8,14 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/tween/Tweens.h"
 #include "minigames/drawline/LineObject.h"
+#include "minigames/frame/CharacterAtlas.h"
 #include "minigames/frame/MiniGameEnd.h"
+#include "minigames/frame/TimerIds.h"
 #include "services/resources/ResLoader.h"
 
 #include <cmath>
 
 namespace {
-
-void Cancel(int& timer) {
-    if (timer != -1) Vantrel::Timer::S().Cancel(timer);
-    timer = -1;
-}
 
 bool IsUnitScale(const Engine::Vec3& scale) {
     const Engine::Vec3 d = scale - Engine::Vec3::one();
@@ -33,22 +30,15 @@ JumpObject* JumpObject::Of(const Engine::Collider2D& collider) {
 }
 
 void JumpObject::LoadPictures() {
-    resLoader = Vantrel::ResLoader::Allocate();
-    const Engine::AssetPtr asset = resLoader->LoadSync(kAtlas);
-    catAtlas = asset ? asset->As<Engine::SpriteAtlas>() : nullptr;
-    if (!catAtlas)
-        Vantrel::Log::E("JumpObject: the sprite atlas {0} is missing; the cat keeps its picture", kAtlas);
+    catAtlas = LoadCharacterAtlas(resLoader, kAtlas, "JumpObject");
     Engine::Transform* picture = transform()->GetChild(0);
     showImage = picture ? picture->gameObject()->GetComponent<Engine::Image>() : nullptr;
     if (!showImage) Vantrel::Log::E("JumpObject: the cat \"{0}\" has no picture as its first child", name());
-    const auto sprite = [this](const char* spriteName) {
-        return catAtlas ? catAtlas->GetSprite(spriteName) : nullptr;
-    };
-    formalSprite = sprite("Cat_Formal");
-    bounceSprite = sprite("Cat_Bounce");
-    laughtSprite = sprite("Cat_Laugh");
-    upSprite = sprite("Cat_Up");
-    riseSprite = sprite("Cat_Rise");
+    formalSprite = SpriteOf(catAtlas, "Cat_Formal");
+    bounceSprite = SpriteOf(catAtlas, "Cat_Bounce");
+    laughtSprite = SpriteOf(catAtlas, "Cat_Laugh");
+    upSprite = SpriteOf(catAtlas, "Cat_Up");
+    riseSprite = SpriteOf(catAtlas, "Cat_Rise");
 }
 
 void JumpObject::Init() {
@@ -75,9 +65,9 @@ void JumpObject::Reset() {
 }
 
 void JumpObject::CancelTimers() {
-    Cancel(riseIndex);
-    Cancel(laughIndex);
-    Cancel(m_WinIndex);
+    CancelTimer(riseIndex);
+    CancelTimer(laughIndex);
+    CancelTimer(m_WinIndex);
 }
 
 void JumpObject::OnDestroy() {
@@ -139,7 +129,7 @@ void JumpObject::Grow(int num) {
 }
 
 void JumpObject::SetLaugh() {
-    Cancel(laughIndex);
+    CancelTimer(laughIndex);
     SetShowSprite(laughtSprite);
     laughIndex = Vantrel::Timer::S().Post2Really(
         [self = Engine::Ref<JumpObject>(this)](int) {
@@ -151,7 +141,7 @@ void JumpObject::SetLaugh() {
 }
 
 void JumpObject::SetRise(float during) {
-    Cancel(riseIndex);
+    CancelTimer(riseIndex);
     SetShowSprite(riseSprite);
     lockImg = true;
     riseIndex = Vantrel::Timer::S().Post2Really(

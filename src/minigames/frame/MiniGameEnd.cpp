@@ -7,6 +7,11 @@
 
 namespace MiniGameEnd {
 
+bool Playing() {
+    GameMgr& game = GameMgr::S();
+    return game.GameState() == GameState::Gaming && !game.subGamingData->bPass;
+}
+
 bool Over() {
     GameMgr& game = GameMgr::S();
     if (game.GameState() != GameState::Gaming) return false;
@@ -14,10 +19,14 @@ bool Over() {
     return true;
 }
 
-int Win(float delay) {
-    SystemMgr::S().SetPause(true);
+int WinAfter(float delay) {
     GameMgr::S().subGamingData->bPass = true;
     return Vantrel::Timer::S().Post2Really([](int) { Over(); }, delay);
+}
+
+int Win(float delay) {
+    SystemMgr::S().SetPause(true);
+    return WinAfter(delay);
 }
 
 } // namespace MiniGameEnd
