@@ -1,11 +1,12 @@
-"""Drawings of the side missions: the jumping cat in its five poses, the draw-line map's elements and the
-chapter screen's side-mission markers. Each drawer paints into a canvas of exactly the sprite's size."""
+"""Drawings of the side missions: the jumping cat in its five poses, the draw-line map's elements, the
+climbing cat in its three poses with the wall-run map's elements and health bar, and the chapter screen's
+side-mission markers. Each drawer paints into a canvas of exactly the sprite's size."""
 
 import math
 import re
 
 from kit import (AMBER, BRASS, BRASS_LIGHT, GOLD, INK, IRON, LAMP, LAMP_HOT, LEAF, MIST, MOON, NIGHT_DEEP,
-                 NIGHT_LIGHT, NIGHT_MID, RED, STEEL, STONE, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, Random, glow, part,
+                 NIGHT_LIGHT, NIGHT_MID, RED, STEEL, STONE, STONE_LIGHT, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, Random, glow, part,
                  seed_of, sheen, stroke, weight)
 from raster import Linear, Radial, shade, with_alpha
 from shapes import ellipse, polygon, rect, rotate, rrect, star
@@ -185,6 +186,147 @@ def night_cloud(c, w, h, look):
     c.fill([ellipse(w * 0.45, h * 0.36, w * 0.14, h * 0.12)], with_alpha(MIST, 90))
 
 
+def run_cat(c, w, h, look):
+    """The climbing cat seen from the side, its paws on a wall at the left edge and its head up; "run1" and
+    "run2" swap the paws, "rotate" curls it into a spinning ball."""
+    t = max(2.0, weight(w, h))
+    cx, cy = w / 2, h / 2
+    if re.search(r"\brotate\b", look):
+        for k in range(3):
+            a0 = k * 2 * math.pi / 3
+            arc = [(cx + math.cos(a0 + i * 0.12) * w * 0.46, cy + math.sin(a0 + i * 0.12) * h * 0.46) for i in range(9)]
+            stroke(c, arc, t * 0.9, with_alpha(LAMP_HOT, 170))
+        part(c, ellipse(cx, cy, w * 0.36), FUR, width=t)
+        swirl = [(cx + math.cos(i * 0.5) * w * (0.06 + i * 0.018), cy + math.sin(i * 0.5) * h * (0.06 + i * 0.018))
+                 for i in range(16)]
+        stroke(c, swirl, t * 0.8, FUR_DARK)
+        for side in (-1, 1):
+            ear = [(cx + side * w * 0.12, cy - h * 0.3), (cx + side * w * 0.24, cy - h * 0.44), (cx + side * w * 0.28, cy - h * 0.24)]
+            part(c, ear, FUR, width=t)
+        for side in (-1, 1):
+            _eye(c, cx + side * w * 0.1, cy - h * 0.14, w * 0.04, closed=True, t=t)
+        sheen(c, ellipse(cx - w * 0.14, cy - h * 0.16, w * 0.08, h * 0.05), 110)
+        return
+    second = re.search(r"\brun2\b", look) is not None
+    # Tail hanging down, body upright against the wall on the left.
+    tail = [(cx + w * 0.02, h * 0.72), (cx + w * 0.2, h * 0.84), (cx + w * 0.16, h * 0.98), (cx + w * 0.08, h * 0.96),
+            (cx + w * 0.1, h * 0.86), (cx - w * 0.04, h * 0.78)]
+    part(c, tail, FUR, width=t)
+    part(c, ellipse(cx + w * 0.02, h * 0.58, w * 0.2, h * 0.25), FUR, width=t)
+    part(c, ellipse(cx + w * 0.07, h * 0.6, w * 0.09, h * 0.16), FUR_LIGHT, width=0)
+    for k in range(3):
+        y = h * (0.5 + k * 0.1)
+        stroke(c, [(cx - w * 0.1, y), (cx - w * 0.02, y + h * 0.02)], t * 0.7, FUR_DARK)
+    # Paws on the wall: one high and one low, swapped in the second picture.
+    high, low = (0.38, 0.7) if not second else (0.46, 0.78)
+    for y, root in ((high, 0.5), (low, 0.66)):
+        limb = [(cx - w * 0.02, h * root - h * 0.06), (w * 0.14, h * y - h * 0.06), (w * 0.14, h * y + h * 0.06),
+                (cx - w * 0.02, h * root + h * 0.06)]
+        part(c, limb, FUR, width=t)
+        part(c, ellipse(w * 0.12, h * y, w * 0.07, h * 0.075), FUR_LIGHT, width=t)
+        for k in (-1, 0, 1):
+            stroke(c, [(w * 0.06, h * y + k * h * 0.03), (w * 0.09, h * y + k * h * 0.03)], max(1.0, t * 0.5), FUR_DARK)
+    # Head near the top, looking up the wall.
+    hy = h * 0.26
+    for side in (-1, 1):
+        ear = [(cx + side * w * 0.09, hy - h * 0.1), (cx + side * w * 0.2, hy - h * 0.25), (cx + side * w * 0.22, hy - h * 0.04)]
+        part(c, ear, FUR, width=t)
+        c.fill([[(cx + side * w * 0.12, hy - h * 0.1), (cx + side * w * 0.18, hy - h * 0.19), (cx + side * w * 0.18, hy - h * 0.07)]],
+               (236, 160, 150))
+    part(c, ellipse(cx, hy, w * 0.22, h * 0.17), FUR, width=t)
+    for side in (-1, 1):
+        _eye(c, cx + side * w * 0.08, hy - h * 0.03, w * 0.04, t=t)
+    c.fill([polygon(cx, hy + h * 0.05, w * 0.022, 3, math.pi / 2)], (214, 110, 120))
+    stroke(c, [(cx - w * 0.04, hy + h * 0.09), (cx, hy + h * 0.1), (cx + w * 0.04, hy + h * 0.09)], t * 0.7, INK)
+
+
+def crow(c, w, h, look):
+    """A black crow, wings spread, beak down: the foe that drops on the climber."""
+    t = max(1.5, weight(w, h))
+    cx, cy = w / 2, h * 0.52
+    for side in (-1, 1):
+        wing = [(cx, cy - h * 0.05), (cx + side * w * 0.22, cy - h * 0.32), (cx + side * w * 0.48, cy - h * 0.26),
+                (cx + side * w * 0.38, cy - h * 0.1), (cx + side * w * 0.44, cy + h * 0.02), (cx + side * w * 0.2, cy + h * 0.06)]
+        part(c, wing, (40, 40, 56), width=t)
+        for k in range(3):
+            fx = cx + side * w * (0.26 + k * 0.07)
+            stroke(c, [(fx, cy - h * 0.2), (fx + side * w * 0.03, cy - h * 0.04)], max(1.0, t * 0.5), (86, 88, 118))
+    part(c, ellipse(cx, cy + h * 0.08, w * 0.15, h * 0.24), (34, 34, 48), width=t)
+    part(c, ellipse(cx, cy - h * 0.16, w * 0.11, h * 0.13), (34, 34, 48), width=t)
+    beak = [(cx - w * 0.04, cy - h * 0.1), (cx + w * 0.04, cy - h * 0.1), (cx, cy + h * 0.04)]
+    part(c, beak, AMBER, width=max(1.0, t * 0.6))
+    for side in (-1, 1):
+        c.fill([ellipse(cx + side * w * 0.05, cy - h * 0.19, w * 0.025)], LAMP)
+        c.fill([ellipse(cx + side * w * 0.05, cy - h * 0.19, w * 0.011)], INK)
+
+
+def spikes(c, w, h, look):
+    """An iron bar bristling with spikes above and below, bolted across the climb."""
+    t = max(1.5, weight(w, h))
+    bar = rrect(0, h * 0.36, w, h * 0.28, h * 0.08)
+    count = max(3, int(w / (h * 0.45)))
+    step = w / count
+    for k in range(count):
+        x = k * step
+        part(c, [(x + step * 0.12, h * 0.4), (x + step * 0.5, h * 0.02), (x + step * 0.88, h * 0.4)], STEEL, width=t)
+        part(c, [(x + step * 0.12, h * 0.6), (x + step * 0.5, h * 0.98), (x + step * 0.88, h * 0.6)], STEEL, width=t)
+    part(c, bar, IRON, width=t)
+    for k in range(count):
+        c.fill([ellipse((k + 0.5) * step, h / 2, h * 0.05)], STEEL)
+    sheen(c, rrect(t * 2, h * 0.39, w - t * 4, h * 0.05, h * 0.02), 90)
+
+
+def invincible_star(c, w, h, look):
+    """The invincibility pickup: a gold star in a glowing bubble."""
+    t = max(1.5, weight(w, h))
+    cx, cy, r = w / 2, h / 2, min(w, h) * 0.46
+    glow(c, cx, cy, r * 1.05, r * 1.05, LAMP, 0.45, rings=10)
+    c.fill([ellipse(cx, cy, r)], with_alpha(MIST, 90))
+    stroke(c, ellipse(cx, cy, r) + [ellipse(cx, cy, r)[0]], max(1.0, t * 0.6), with_alpha(WHITE, 200))
+    part(c, star(cx, cy + r * 0.04, r * 0.7, r * 0.32), GOLD, width=t)
+    sheen(c, ellipse(cx - r * 0.4, cy - r * 0.45, r * 0.18, r * 0.1), 170)
+
+
+def shield_aura(c, w, h, look):
+    """The invincibility overlay around the cat: a translucent golden aura with a bright rim."""
+    cx, cy = w / 2, h / 2
+    glow(c, cx, cy, w * 0.5, h * 0.5, GOLD, 0.55, rings=14)
+    ring = ellipse(cx, cy, w * 0.46, h * 0.46)
+    stroke(c, ring + [ring[0]], max(2.0, w * 0.02), with_alpha(LAMP_HOT, 210))
+    rnd = Random(seed_of(look))
+    for _ in range(6):
+        a = rnd.uniform(0, 2 * math.pi)
+        c.fill([star(cx + math.cos(a) * w * 0.42, cy + math.sin(a) * h * 0.42, w * 0.04, w * 0.016)], WHITE)
+
+
+def tower_top(c, w, h, look):
+    """The goal across the top of the climb: a slate roof ledge between the towers with a waving flag."""
+    t = max(1.5, weight(w, h))
+    glow(c, w / 2, h * 0.55, w * 0.5, h * 0.5, LAMP, 0.35, rings=10)
+    part(c, rect(0, h * 0.62, w, h * 0.2), STONE_LIGHT, width=t)
+    for k in range(int(w / 50) + 1):
+        stroke(c, [(k * 50, h * 0.62), (k * 50 + 8, h * 0.82)], max(1.0, t * 0.5), with_alpha(INK, 120))
+    part(c, rect(w * 0.03, h * 0.82, w * 0.94, h * 0.1), STONE, width=t)
+    px = w / 2
+    stroke(c, [(px, h * 0.62), (px, h * 0.04)], t * 1.4, WOOD_DARK)
+    flag = [(px, h * 0.06)] + [(px + w * 0.2 * i / 8, h * (0.06 + 0.03 * math.sin(i * 0.9))) for i in range(1, 9)] + \
+        [(px + w * 0.2 * i / 8, h * (0.3 + 0.03 * math.sin(i * 0.9))) for i in range(8, 0, -1)] + [(px, h * 0.3)]
+    part(c, flag, RED, width=t)
+    c.fill([star(px + w * 0.1, h * 0.18, h * 0.07, h * 0.03)], GOLD)
+
+
+def health_bar(c, w, h, look):
+    """The health bar's frame (dark) or its fill (red), a rounded bar meant for nine-slicing."""
+    t = max(1.5, weight(w, h))
+    r = h * 0.45
+    if re.search(r"\bfill\b", look):
+        part(c, rrect(0, 0, w, h, r), (214, 62, 70), width=0, amount=0.3)
+        sheen(c, rrect(r * 0.6, h * 0.16, w - r * 1.2, h * 0.2, h * 0.1), 120)
+        return
+    part(c, rrect(0, 0, w, h, r), NIGHT_DEEP, width=t, ink=BRASS)
+    c.fill([rrect(t * 1.5, t * 1.5, w - t * 3, h - t * 3, r * 0.8)], with_alpha(INK, 200))
+
+
 def mission_marker(c, w, h, look):
     """A side-mission badge on the chapter map: a brass ring holding the game's emblem."""
     t = max(1.5, weight(w, h))
@@ -217,4 +359,11 @@ DRAWERS = [
     (r"moon ring|goal ring", goal_ring),
     (r"night cloud", night_cloud),
     (r"mission marker", mission_marker),
+    (r"\brun cat\b", run_cat),
+    (r"\bcrow\b", crow),
+    (r"\bspikes?\b", spikes),
+    (r"invincib", invincible_star),
+    (r"\bshield\b|\baura\b", shield_aura),
+    (r"tower top", tower_top),
+    (r"^hp (back|fill)|health bar", health_bar),
 ]

@@ -417,6 +417,29 @@ def rooftops(c, w, h, look):
     vignette(c, w, h, 0.4)
 
 
+def tower_shaft(c, w, h, look):
+    """The gap between two tall towers at night, seen from inside it: sky and moon between far chimney
+    stacks, rows of lit windows on the towers beyond, mist at the bottom."""
+    seed = seed_of(look)
+    sky(c, w, h, h, seed, moon=(0.62, 0.14))
+    rnd = Random(seed)
+    for k, (x0, x1, top) in enumerate(((0.08, 0.36, 0.3), (0.6, 0.9, 0.22), (0.32, 0.62, 0.5))):
+        colour = shade((44, 40, 66), -0.1 * k)
+        c.fill([rect(w * x0, h * top, w * (x1 - x0), h * (1 - top))], colour)
+        c.fill([rect(w * x0 - 6, h * top - 10, w * (x1 - x0) + 12, 14)], shade(colour, -0.25))
+        rows = int((1 - top) * h / 70)
+        for r in range(rows):
+            for col in range(3):
+                if rnd.random() < 0.45:
+                    x = w * x0 + w * (x1 - x0) * (0.16 + col * 0.3)
+                    y = h * top + 30 + r * 70
+                    c.fill([rect(x, y, w * (x1 - x0) * 0.12, 30)], with_alpha(LAMP, rnd.uniform(120, 230)))
+    for k, y in enumerate((0.3, 0.55)):
+        clouds(c, w, h * y, seed + k, alpha=35)
+    c.fill([rect(0, h * 0.82, w, h * 0.18)], Linear((0, h * 0.82), (0, h), [with_alpha(MIST, 0), with_alpha(MIST, 110)]))
+    vignette(c, w, h, 0.45)
+
+
 def interior(c, w, h, look):
     """A room for a look without a setting of its own."""
     seed = seed_of(look)
@@ -432,6 +455,7 @@ SETTINGS = [
     (r"title", title),
     (r"loading", loading),
     (r"rooftops|over the roofs", rooftops),
+    (r"between (two )?(tall )?towers|tower shaft", tower_shaft),
     (r"porch|front door|doorstep|street", porch),
     (r"inside of (an? )?(old )?(travel )?trunk|trunk lining", trunk_inside),
     (r"attic|loft", attic),

@@ -60,24 +60,38 @@ bgm_now = melody([440.0, 554.4, 659.3, 880.0, 370.0, 440.0, 554.4, 740.0], 0.5)
 # D, F, A, F / C, E, G, E at a slower pace.
 bgm_standby = melody([293.7, 349.2, 440.0, 349.2, 261.6, 329.6, 392.0, 329.6], 0.5)
 
-def bgm_jump(t, length):
-    """A bouncy tune in C for the draw-line jump: four eight-beat phrases over a walking bass, ending on the
-    tonic at the end of the minute."""
-    beat = 0.25
-    phrases = [
-        [523.3, 659.3, 784.0, 659.3, 698.5, 880.0, 784.0, 659.3],
-        [587.3, 698.5, 880.0, 698.5, 659.3, 784.0, 1046.5, 784.0],
-        [523.3, 587.3, 659.3, 784.0, 880.0, 784.0, 659.3, 587.3],
-        [698.5, 659.3, 587.3, 523.3, 587.3, 659.3, 523.3, 523.3],
-    ]
-    bass = [130.8, 164.8, 174.6, 196.0]
-    index = int(t / beat)
-    local = t - index * beat
-    note = phrases[(index // 8) % 4][index % 8]
-    lead = tone(note, t, "triangle") * envelope(local, beat, 0.005, beat * 0.7) * 0.3
-    root = bass[(index // 8) % 4] * (2.0 if index % 2 else 1.0)
-    low = tone(root, t, "square") * envelope(local, beat, 0.005, beat * 0.5) * 0.12
-    return (lead + low) * envelope(t, length, 0.02, 1.0)
+def phrased(phrases, bass, beat, lead_level, lead_release, low_release, fade, octave_bass=False):
+    """A tune of eight-beat phrases, one bass note under each (an octave up on every other beat when
+    `octave_bass`), looping over its phrases and fading out over the last `fade` seconds."""
+
+    def voice(t, length):
+        index = int(t / beat)
+        local = t - index * beat
+        phrase = (index // 8) % len(phrases)
+        lead = tone(phrases[phrase][index % 8], t, "triangle") * envelope(local, beat, 0.005, beat * lead_release)
+        root = bass[phrase] * (2.0 if octave_bass and index % 2 else 1.0)
+        low = tone(root, t, "square") * envelope(local, beat, 0.005, beat * low_release) * 0.12
+        return (lead * lead_level + low) * envelope(t, length, 0.02, fade)
+
+    return voice
+
+
+# A bouncy tune in C for the draw-line jump: four phrases over a walking bass, ending on the tonic at the end
+# of the minute.
+bgm_jump = phrased([
+    [523.3, 659.3, 784.0, 659.3, 698.5, 880.0, 784.0, 659.3],
+    [587.3, 698.5, 880.0, 698.5, 659.3, 784.0, 1046.5, 784.0],
+    [523.3, 587.3, 659.3, 784.0, 880.0, 784.0, 659.3, 587.3],
+    [698.5, 659.3, 587.3, 523.3, 587.3, 659.3, 523.3, 523.3],
+], [130.8, 164.8, 174.6, 196.0], 0.25, 0.3, 0.7, 0.5, 1.0, octave_bass=True)
+# A driving tune in A minor for the wall-run: a climbing arpeggio over a pulsing bass, a step lower at each
+# phrase.
+bgm_run = phrased([
+    [440.0, 523.3, 659.3, 880.0, 659.3, 523.3, 659.3, 784.0],
+    [392.0, 493.9, 587.3, 784.0, 587.3, 493.9, 587.3, 698.5],
+    [349.2, 440.0, 523.3, 698.5, 523.3, 440.0, 523.3, 659.3],
+    [329.6, 415.3, 493.9, 659.3, 493.9, 587.3, 659.3, 830.6],
+], [110.0, 98.0, 87.3, 82.4], 0.18, 0.28, 0.6, 0.4, 0.5)
 
 
 def tick(t, length):
@@ -115,6 +129,7 @@ CLIPS = {
     "BGM_Now": (bgm_now, 4.0),
     "BGM_Standby": (bgm_standby, 4.0),
     "BGM_Jump": (bgm_jump, 60.0),
+    "BGM_Run": (bgm_run, 23.04),
     "Hall_Tick": (tick, 0.08),
     "Hall_Chime": (chime, 2.0),
     "Hall_Candle": (candle, 0.3),

@@ -16,6 +16,16 @@
 #include "minigames/drawline/LineObject.h"
 #include "minigames/frame/GameOverToast.h"
 #include "minigames/frame/SubGameOverPanel.h"
+#include "minigames/wallrun/RunWall.h"
+#include "minigames/wallrun/WallRunBarrier.h"
+#include "minigames/wallrun/WallRunCoin.h"
+#include "minigames/wallrun/WallRunEnd.h"
+#include "minigames/wallrun/WallRunEnemy.h"
+#include "minigames/wallrun/WallRunInvincible.h"
+#include "minigames/wallrun/WallRunObject.h"
+#include "minigames/wallrun/WallRunPanel.h"
+#include "minigames/wallrun/WallRunStarter.h"
+#include "minigames/wallrun/WallRunSwitch.h"
 #include "services/ui/PrefabComponentAttribute.h"
 #include "services/ui/UIPanelAttribute.h"
 #include "stage/flow/StageDataMgr.h"
@@ -55,8 +65,18 @@ void RegisterMiniGameTypes(Vantrel::TypeList& list) {
     AddLayoutComponent<DrawLineTrampoline>(list);
     AddLayoutComponent<DrawLineUp>(list);
     AddLayoutComponent<DrawLineWall>(list);
+    AddPanel<WallRunPanel>(list, UIID::WallRunPanel);
+    AddLayoutComponent<WallRunObject>(list);
+    AddLayoutComponent<RunWall>(list);
+    AddLayoutComponent<WallRunBarrier>(list);
+    AddLayoutComponent<WallRunCoin>(list);
+    AddLayoutComponent<WallRunEnd>(list);
+    AddLayoutComponent<WallRunEnemy>(list);
+    AddLayoutComponent<WallRunInvincible>(list);
+    AddLayoutComponent<WallRunSwitch>(list);
 }
 
 void ConnectMiniGames() {
     StageDataMgr::S().RegisterSubmissionStarter("DrawLineJump", &StartDrawLineJump);
+    StageDataMgr::S().RegisterSubmissionStarter("WallRun", &StartWallRun);
 }
