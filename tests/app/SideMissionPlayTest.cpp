@@ -2,7 +2,7 @@
 // flow's own entry once the title shows (the chapter screen's marker calls the same), won by a stroke with
 // its coins reaching the save, lost by a fall without strokes, and timed out with the added time on offer
 // once. The settings panel's shade takes strokes away from the map.
-#include "ProgramFixture.h"
+#include "SideMissionFixture.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -56,45 +56,15 @@ void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-class SideMissionPlayTest : public ProgramFixture {
+class SideMissionPlayTest : public SideMissionFixture {
 protected:
-    void SetUp() override {
-        ProgramFixture::SetUp();
-        if (!IsSkipped()) Launch();
-    }
-
-    bool Shown(UIID id) const {
-        const auto* panel = UIMgr::S().GetPanelLoaded(id);
-        return panel && panel->gameObject()->activeSelf();
-    }
-    // Steps until the title shows, then starts the draw-line row 1-1 as its marker on the chapter screen
-    // does.
-    bool StartDrawLine() {
-        if (!app->StepUntil(
-                [&] {
-                    (*app)->WaitForWorkers();
-                    return Shown(UIID::StandbyPanel);
-                },
-                1200))
-            return false;
-        player->Wait(30);
-        StageDataMgr::S().LoadSubmissionStage(SubMissionTable::S()->GetTDSubMission(1, 1));
-        return Shown(UIID::DrawLinePanel) && GameMgr::S().GameState() == GameState::Gaming;
-    }
+    // Starts the draw-line row 1-1 as its marker on the chapter screen does.
+    bool StartDrawLine() { return StartSideMission(1, 1, UIID::DrawLinePanel); }
     Engine::GameObject* Map() const { return player->FindWidget("DrawLinePanel/Map"); }
     Engine::Vec2 MapToScreen(Engine::Vec2 at) const {
         return Engine::Canvas::WorldToScreen(Map()->transform()->TransformPoint({at.x, at.y, 0.0f}));
     }
     void Stroke(Engine::Vec2 from, Engine::Vec2 to) { player->DragAt(MapToScreen(from), MapToScreen(to), 6); }
-    bool WaitOver(int frames = 900) {
-        return app->StepUntil([] { return GameMgr::S().GameState() == GameState::Over; }, frames);
-    }
-    bool Pass() const { return GameMgr::S().subGamingData->bPass; }
-    std::string Label(std::string_view path) const {
-        const Engine::GameObject* go = player->FindWidget(path);
-        const auto* text = go ? go->GetComponent<Engine::Text>() : nullptr;
-        return text ? text->text() : std::string();
-    }
     Engine::Vec3 LinePlace() const {
         return player->FindWidget("DrawLinePanel/Map/Line")->transform()->localPosition();
     }

@@ -11,6 +11,8 @@
 #include "minigames/drawline/DrawLinePanel.h"
 #include "minigames/drawline/JumpObject.h"
 #include "minigames/drawline/LineObject.h"
+#include "minigames/wallrun/WallRunObject.h"
+#include "minigames/wallrun/WallRunPanel.h"
 #include "services/audio/AudioMgr.h"
 #include "services/config/tables/ConstTable.h"
 #include "services/config/tables/LanguageTable.h"
@@ -50,7 +52,7 @@ void PublishTables(const std::vector<Mission>& missions, const std::string& addT
         row.LimitTime = m.limitTime;
         row.FreeSum = m.freeSum;
         row.SubProp = m.prop;
-        row.BGM = "Jump";
+        row.BGM = m.bgm;
     });
     const std::vector<Pair> constants{
         {"OutLineRevertMaxHP", "5"}, {"CommonMaxHP", "5"},  {"ConsumeHP", "1"},
@@ -68,6 +70,10 @@ void PublishTables(const std::vector<Mission>& missions, const std::string& addT
         row.Key = p.first;
         row.Value = p.second;
     });
+}
+
+Mission WallRunMission(int chapter, int stage) {
+    return {chapter, stage, "WallRun", "0", -1, "Clock", "Run"};
 }
 
 void MiniGameFixture::SetUp() {
@@ -94,7 +100,7 @@ void MiniGameFixture::SetUp() {
     m_Scene->AddComponent<Vantrel::UIDataComponent>();
     ASSERT_NE(Vantrel::UIRoot::CreateFromLayout(), nullptr);
     ConnectMiniGames();
-    PublishTables({Mission{}});
+    PublishTables({Mission{}, WallRunMission()});
     player = std::make_shared<PlayerData>();
     m_Recorder = std::make_shared<Vantrel::DataDirtyRecorder>();
     player->SetRecorder(m_Recorder);
@@ -123,8 +129,8 @@ void MiniGameFixture::Start(int chapter, int stage) {
     StageDataMgr::S().LoadSubmissionStage(SubMissionTable::S()->GetTDSubMission(chapter, stage));
 }
 
-void MiniGameFixture::StartHeld() {
-    Start();
+void MiniGameFixture::StartHeld(int chapter, int stage) {
+    Start(chapter, stage);
     SystemMgr::S().SetPause(true);
 }
 
@@ -136,13 +142,18 @@ DrawLinePanel* MiniGameFixture::Hud() const {
     return dynamic_cast<DrawLinePanel*>(Vantrel::UIMgr::S().GetPanelLoaded(Vantrel::UIID::DrawLinePanel));
 }
 
+WallRunPanel* MiniGameFixture::RunHud() const {
+    return dynamic_cast<WallRunPanel*>(Vantrel::UIMgr::S().GetPanelLoaded(Vantrel::UIID::WallRunPanel));
+}
+
 bool MiniGameFixture::Shown(int uiID) const {
     const auto* panel = Vantrel::UIMgr::S().GetPanelLoaded(static_cast<Vantrel::UIID>(uiID));
     return panel && panel->gameObject()->activeSelf();
 }
 
 Engine::GameObject* MiniGameFixture::Map() const {
-    const DrawLinePanel* hud = Hud();
+    const Vantrel::AbstractPanel* hud = Hud();
+    if (!hud || !hud->gameObject()->activeSelf()) hud = RunHud();
     Engine::Transform* map = hud ? hud->transform()->Find("Map") : nullptr;
     return map ? map->gameObject() : nullptr;
 }
@@ -158,6 +169,11 @@ JumpObject* MiniGameFixture::Cat() const {
     return cat ? cat->GetComponent<JumpObject>() : nullptr;
 }
 
+WallRunObject* MiniGameFixture::Runner() const {
+    Engine::GameObject* runner = MapChild("Runner");
+    return runner ? runner->GetComponent<WallRunObject>() : nullptr;
+}
+
 LineObject* MiniGameFixture::Line() const {
     Engine::GameObject* line = MapChild("Line");
     return line ? line->GetComponent<LineObject>() : nullptr;
@@ -165,6 +181,14 @@ LineObject* MiniGameFixture::Line() const {
 
 Engine::Vec2 MiniGameFixture::MapToScreen(Engine::Vec2 at) const {
     return Engine::Canvas::WorldToScreen(Map()->transform()->TransformPoint({at.x, at.y, 0.0f}));
+}
+
+void MiniGameFixture::Tap(Engine::Vec2 screen) {
+    Engine::InputInjector::PointerMove(screen);
+    Engine::InputInjector::PointerDown(screen);
+    Step();
+    Engine::InputInjector::PointerUp(screen);
+    Step();
 }
 
 void MiniGameFixture::Stroke(Engine::Vec2 from, Engine::Vec2 to, int steps) {
