@@ -164,6 +164,7 @@ void RegisterEngineUiTypes(PrefabTypeRegistry& types) {
         SelectableFields(c, f);
         Accessors<InputField::ContentType>(f, "contentType", c, &InputField::contentType,
                                            &InputField::SetContentType);
+        Accessors<InputField::LineType>(f, "lineType", c, &InputField::lineType, &InputField::SetLineType);
         Accessors<int>(f, "characterLimit", c, &InputField::characterLimit, &InputField::SetCharacterLimit);
         Accessors<std::string>(f, "text", c, &InputField::text, &InputField::SetTextWithoutNotify);
         Link<Text>(f, "textComponent", c, &InputField::textComponent, &InputField::SetTextComponent);

@@ -89,7 +89,10 @@ std::string FormatMail(const MailMessage& message) {
 
 void SendMail(const SmtpSettings& settings, const MailMessage& message) {
     if (settings.host.empty()) throw SmtpError("no SMTP server is set");
-    if (message.to.empty()) throw SmtpError("a mail needs a recipient");
+    if (message.from.empty()) throw SmtpError("a mail needs a sender");
+    if (message.to.empty() ||
+        std::any_of(message.to.begin(), message.to.end(), [](const std::string& to) { return to.empty(); }))
+        throw SmtpError("a mail needs a recipient");
     Upload upload{FormatMail(message)};
 
     static std::once_flag once;
@@ -100,18 +103,17 @@ void SendMail(const SmtpSettings& settings, const MailMessage& message) {
     std::string url =
         (implicitTls ? "smtps://" : "smtp://") + settings.host + ":" + std::to_string(settings.port);
     CURL* c = curl.get();
-    char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, settings.caFile.c_str());
     curl_easy_setopt(c, CURLOPT_USERNAME, settings.username.c_str());
     curl_easy_setopt(c, CURLOPT_PASSWORD, settings.password.c_str());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, settings.timeoutMs);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, settings.timeoutMs);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, std::min(settings.connectTimeoutMs, settings.timeoutMs));
     std::string from = "<" + message.from + ">";
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, from.c_str());
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> recipients(nullptr, curl_slist_free_all);
@@ -126,8 +128,12 @@ void SendMail(const SmtpSettings& settings, const MailMessage& message) {
     curl_easy_setopt(c, CURLOPT_READDATA, &upload);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     CURLcode result = curl_easy_perform(c);
-    if (result != CURLE_OK)
-        throw SmtpError(std::string("mail not sent: ") + (error[0] ? error : curl_easy_strerror(result)));
+    if (result == CURLE_OK) return;
+    // curl's own detail text may name the server; the reason and the server's reply code do not.
+    long reply = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &reply);
+    throw SmtpError(std::string("mail not sent: ") + curl_easy_strerror(result) +
+                    (reply > 0 ? " (reply " + std::to_string(reply) + ")" : ""));
 }
 
 } // namespace Engine

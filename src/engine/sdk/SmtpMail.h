@@ -1,7 +1,8 @@
 #pragma once
 // Sends one plain-text mail over SMTP through libcurl, synchronously. TLS is required (STARTTLS on the
 // submission port, implicit TLS on 465) and the server's certificate and name are checked; a server that
-// cannot do TLS gets no credentials. Every failure is thrown as an SmtpError.
+// cannot do TLS gets no credentials. Every failure is thrown as an SmtpError whose text names neither the
+// server nor the account.
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@ struct SmtpSettings {
     int port = 587;
     std::string username;
     std::string password;
-    long timeoutMs = 30000;
+    long timeoutMs = 30000;        // the whole exchange
+    long connectTimeoutMs = 10000; // until the connection (TLS included) is up
+    // A file of certificates trusted in place of the system's; empty for the system's.
+    std::string caFile;
 };
 
 struct MailMessage {

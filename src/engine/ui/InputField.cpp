@@ -37,7 +37,7 @@ std::string InputField::Filter(const std::string& text) const {
         bool keep = true;
         switch (m_ContentType) {
         case ContentType::Standard:
-            keep = unit != "\n" && unit != "\r";
+            keep = unit != "\r" && (unit != "\n" || m_LineType == LineType::MultiLineNewline);
             break;
         case ContentType::IntegerNumber:
             keep = (c >= '0' && c <= '9') || (c == '-' && out.empty());
@@ -129,9 +129,11 @@ void InputField::Update() {
     std::string edited = m_Text;
     if (Input::GetKeyDown(KeyCode::Backspace)) PopCodePoint(edited);
     edited += Input::inputString();
+    const bool enter = Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter);
+    const bool newLine = enter && m_LineType == LineType::MultiLineNewline;
+    if (newLine) edited += '\n';
     if (edited != m_Text) Apply(edited, true);
-    if (Input::GetKeyDown(KeyCode::Return) || Input::GetKeyDown(KeyCode::KeypadEnter) ||
-        Input::GetKeyDown(KeyCode::Escape)) {
+    if ((enter && !newLine) || Input::GetKeyDown(KeyCode::Escape)) {
         if (EventSystem::current().currentSelectedGameObject() == gameObject())
             EventSystem::current().SetSelectedGameObject(nullptr);
         DeactivateInputField();

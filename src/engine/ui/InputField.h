@@ -1,8 +1,8 @@
 #pragma once
-// InputField: a line of text typed by the player. Pressing it while interactable starts editing (SDL text
-// input); typed text, Backspace and the content type's filter apply while editing; Return, Escape or a press
-// elsewhere ends the edit and calls the end-edit listeners with the text. Its text widget shows the text, the
-// placeholder shows while it is empty.
+// InputField: text typed by the player, one line or several. Pressing it while interactable starts editing
+// (SDL text input); typed text, Backspace and the content type's filter apply while editing; Return (a new
+// line instead in a multi-line field), Escape or a press elsewhere ends the edit and calls the end-edit
+// listeners with the text. Its text widget shows the text, the placeholder shows while it is empty.
 #include "engine/Text.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/Selectable.h"
@@ -15,6 +15,8 @@ namespace Engine {
 class InputField : public Selectable, public ISelectHandler, public IDeselectHandler {
 public:
     enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric };
+    // MultiLineNewline: Return starts a new line and line breaks ("\n") are kept in Standard text.
+    enum class LineType { SingleLine, MultiLineNewline };
 
     const std::string& text() const { return m_Text; }
     // Filtered and cut to the limit; notifies the value-change listeners when it changes.
@@ -22,6 +24,8 @@ public:
     void SetTextWithoutNotify(const std::string& text);
     ContentType contentType() const { return m_ContentType; }
     void SetContentType(ContentType type) { m_ContentType = type; }
+    LineType lineType() const { return m_LineType; }
+    void SetLineType(LineType type) { m_LineType = type; }
     // Characters (code points) allowed; 0 for no limit.
     int characterLimit() const { return m_CharacterLimit; }
     void SetCharacterLimit(int limit) { m_CharacterLimit = limit < 0 ? 0 : limit; }
@@ -55,6 +59,7 @@ private:
 
     std::string m_Text;
     ContentType m_ContentType = ContentType::Standard;
+    LineType m_LineType = LineType::SingleLine;
     int m_CharacterLimit = 0;
     Ref<Text> m_TextComponent;
     Ref<Graphic> m_Placeholder;

@@ -192,6 +192,21 @@ TEST_F(SdkStandInTest, OnlyWebAddressesOpenAndNoOtherAppIsInstalled) {
     EXPECT_FALSE(OpenURL("javascript:alert(1)"));
     EXPECT_FALSE(PlatformIntents::IsPackageInstalled("com.facebook.katana"));
     EXPECT_TRUE(PlatformIntents::InstalledPackages().empty());
+
+    PlatformIntents::SetInstalledPackages({"com.facebook.katana.lite", "com.example.other"});
+    EXPECT_EQ(PlatformIntents::InstalledPackages(),
+              (std::vector<std::string>{"com.facebook.katana.lite", "com.example.other"}));
+    EXPECT_FALSE(PlatformIntents::IsPackageInstalled("com.facebook.katana")) << "names match exactly";
+    EXPECT_TRUE(PlatformIntents::IsPackageInstalled("com.example.other"));
+}
+
+TEST(SdkStandInRestart, InstalledPackagesBelongToOneApp) {
+    {
+        TestSupport::HeadlessApp app;
+        PlatformIntents::SetInstalledPackages({"com.example.other"});
+    }
+    TestSupport::HeadlessApp app;
+    EXPECT_TRUE(PlatformIntents::InstalledPackages().empty());
 }
 
 TEST_F(SdkStandInTest, DeviceIdentifierIsMadeOnceAndKept) {

@@ -95,7 +95,12 @@ MailMessage Feedback() {
 TEST(SmtpMail, ServersWithoutWorkingTlsNeverSeeTheLoginOrTheMail) {
     for (bool offerStartTls : {false, true}) {
         FakeSmtpServer server(offerStartTls);
-        SmtpSettings settings{"127.0.0.1", server.port(), "account", "secret-password", 5000};
+        SmtpSettings settings;
+        settings.host = "127.0.0.1";
+        settings.port = server.port();
+        settings.username = "account";
+        settings.password = "secret-password";
+        settings.timeoutMs = 5000;
         EXPECT_THROW(SendMail(settings, Feedback()), SmtpError) << offerStartTls;
         for (const std::string& command : server.commands()) {
             EXPECT_EQ(command.find("AUTH"), std::string::npos) << command;
@@ -107,12 +112,21 @@ TEST(SmtpMail, ServersWithoutWorkingTlsNeverSeeTheLoginOrTheMail) {
 
 TEST(SmtpMail, RefusesIncompleteSettingsBeforeConnecting) {
     EXPECT_THROW(SendMail(SmtpSettings{}, Feedback()), SmtpError);
-    MailMessage nobody = Feedback();
-    nobody.to.clear();
     SmtpSettings settings;
     settings.host = "127.0.0.1";
     settings.port = 1;
-    EXPECT_THROW(SendMail(settings, nobody), SmtpError);
+    MailMessage incomplete[] = {Feedback(), Feedback(), Feedback()};
+    incomplete[0].to.clear();
+    incomplete[1].to = {""};
+    incomplete[2].from.clear();
+    for (const MailMessage& message : incomplete) {
+        try {
+            SendMail(settings, message);
+            ADD_FAILURE() << "sent without a sender or recipient";
+        } catch (const SmtpError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("a mail needs a ", 0), 0u) << e.what();
+        }
+    }
 }
 
 TEST(SmtpMail, FormatsHeadersAndBodyAndRefusesInjectedHeaders) {

@@ -151,6 +151,27 @@ TEST_F(InputFields, TypingEditsUntilReturnEndsTheEdit) {
     EXPECT_EQ(field->text(), "héllo 世");
 }
 
+TEST_F(InputFields, AMultiLineFieldTakesReturnAsANewLineAndEndsOnEscape) {
+    field->SetLineType(InputField::LineType::MultiLineNewline);
+    Tap({0, 0});
+    Type("one");
+    InputInjector::KeyPress(KeyCode::Return);
+    Step();
+    Type(".");
+    InputInjector::KeyPress(KeyCode::KeypadEnter);
+    Step();
+    Type("two");
+    EXPECT_TRUE(field->isFocused());
+    EXPECT_EQ(field->text(), "one\n.\ntwo");
+    EXPECT_TRUE(ended.empty());
+    InputInjector::KeyPress(KeyCode::Escape);
+    Step();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"one\n.\ntwo"});
+    field->SetText("a\r\nb");
+    EXPECT_EQ(field->text(), "a\nb") << "line breaks are kept as \\n";
+}
+
 TEST_F(InputFields, APressElsewhereEndsTheEdit) {
     Tap({0, 0});
     Type("42");
