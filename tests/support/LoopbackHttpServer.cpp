@@ -1,13 +1,9 @@
 #include "support/LoopbackHttpServer.h"
 
-#include <arpa/inet.h>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <netinet/in.h>
-#include <poll.h>
-#include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -102,20 +98,6 @@ bool ReadRequest(int fd, LoopbackRequest& request) {
 } // namespace
 
 LoopbackHttpServer::LoopbackHttpServer(Handler handler) : m_Handler(std::move(handler)) {
-    m_ListenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (m_ListenFd < 0 || ::pipe(m_WakeFd) != 0) throw std::runtime_error("loopback server: no socket");
-    int yes = 1;
-    ::setsockopt(m_ListenFd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(m_ListenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(m_ListenFd, 16) != 0)
-        throw std::runtime_error("loopback server: cannot listen");
-    socklen_t len = sizeof addr;
-    ::getsockname(m_ListenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-    m_Port = ntohs(addr.sin_port);
     m_Acceptor = std::thread([this] { AcceptLoop(); });
 }
 
@@ -125,18 +107,14 @@ LoopbackHttpServer::~LoopbackHttpServer() {
         m_Stopping = true;
     }
     m_StopCv.notify_all();
-    char wake = 1;
-    [[maybe_unused]] ssize_t n = ::write(m_WakeFd[1], &wake, 1);
+    m_Listener.Stop();
     m_Acceptor.join();
     for (std::thread& t : m_Connections)
         t.join();
-    ::close(m_ListenFd);
-    ::close(m_WakeFd[0]);
-    ::close(m_WakeFd[1]);
 }
 
 std::string LoopbackHttpServer::Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(m_Port) + std::string(path);
+    return "http://127.0.0.1:" + std::to_string(Port()) + std::string(path);
 }
 
 std::vector<LoopbackRequest> LoopbackHttpServer::Requests() const {
@@ -158,13 +136,7 @@ std::string LoopbackHttpServer::HttpDateNow() {
 }
 
 void LoopbackHttpServer::AcceptLoop() {
-    for (;;) {
-        pollfd fds[2] = {{m_ListenFd, POLLIN, 0}, {m_WakeFd[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) continue;
-        if (fds[1].revents) return;
-        if (!(fds[0].revents & POLLIN)) continue;
-        int fd = ::accept(m_ListenFd, nullptr, nullptr);
-        if (fd < 0) continue;
+    for (int fd; (fd = m_Listener.Accept()) >= 0;) {
         std::lock_guard lock(m_Mutex);
         m_Connections.emplace_back([this, fd] { Serve(fd); });
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 (ephemeral port) for tests of HTTP clients. Each connection gets
 // one response from the handler; every request is recorded.
+#include "support/LoopbackListener.h"
+
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -36,7 +38,7 @@ public:
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    int Port() const { return m_Port; }
+    int Port() const { return m_Listener.Port(); }
     // "http://127.0.0.1:<port>" followed by the path.
     std::string Url(std::string_view path = "/") const;
     std::vector<LoopbackRequest> Requests() const;
@@ -49,9 +51,7 @@ private:
     void Serve(int fd);
 
     Handler m_Handler;
-    int m_ListenFd = -1;
-    int m_WakeFd[2] = {-1, -1};
-    int m_Port = 0;
+    LoopbackListener m_Listener{16};
     std::thread m_Acceptor;
     mutable std::mutex m_Mutex;
     std::condition_variable m_StopCv;

@@ -3,15 +3,12 @@
 #include <openssl/evp.h>
 #include <openssl/ssl.h>
 
-#include <arpa/inet.h>
 #include <cctype>
-#include <netinet/in.h>
 #include <optional>
-#include <poll.h>
-#include <stdexcept>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
+#include <utility>
 
 namespace TestSupport {
 
@@ -113,27 +110,12 @@ private:
 
 LoopbackSmtpServer::LoopbackSmtpServer(std::string account, std::string password)
     : m_Account(std::move(account)), m_Password(std::move(password)) {
-    m_ListenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (m_ListenFd < 0 || ::pipe(m_WakeFd) != 0) throw std::runtime_error("loopback SMTP server: no socket");
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(m_ListenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(m_ListenFd, 4) != 0)
-        throw std::runtime_error("loopback SMTP server: cannot listen");
-    socklen_t len = sizeof addr;
-    ::getsockname(m_ListenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-    m_Port = ntohs(addr.sin_port);
     m_Acceptor = std::thread([this] { AcceptLoop(); });
 }
 
 LoopbackSmtpServer::~LoopbackSmtpServer() {
-    char wake = 1;
-    [[maybe_unused]] ssize_t n = ::write(m_WakeFd[1], &wake, 1);
+    m_Listener.Stop();
     m_Acceptor.join();
-    ::close(m_ListenFd);
-    ::close(m_WakeFd[0]);
-    ::close(m_WakeFd[1]);
 }
 
 std::vector<ReceivedMail> LoopbackSmtpServer::Mails() const {
@@ -152,14 +134,57 @@ int LoopbackSmtpServer::RefusedLogins() const {
 }
 
 void LoopbackSmtpServer::AcceptLoop() {
-    for (;;) {
-        pollfd fds[2] = {{m_ListenFd, POLLIN, 0}, {m_WakeFd[0], POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) continue;
-        if (fds[1].revents) return;
-        if (!(fds[0].revents & POLLIN)) continue;
-        const int fd = ::accept(m_ListenFd, nullptr, nullptr);
-        if (fd >= 0) Serve(fd);
+    for (int fd; (fd = m_Listener.Accept()) >= 0;)
+        Serve(fd);
+}
+
+// AUTH PLAIN, its response on the line or asked for; false when the client went away.
+bool LoopbackSmtpServer::Authenticate(Session& session, const std::string& line, bool& authenticated) {
+    const std::string argument = Argument(line);
+    if (Verb(argument) != "PLAIN") {
+        session.Write("504 5.5.4 Unrecognised authentication type\r\n");
+        return true;
     }
+    std::string response = Argument(argument);
+    if (response.empty()) {
+        session.Write("334 \r\n");
+        std::optional<std::string> answer = session.ReadLine();
+        if (!answer) return false;
+        response = *answer;
+    }
+    // authorisation identity, NUL, account, NUL, password
+    const std::string plain = DecodeBase64(response);
+    const size_t first = plain.find('\0');
+    const size_t second = first == std::string::npos ? first : plain.find('\0', first + 1);
+    authenticated = second != std::string::npos && plain.substr(first + 1, second - first - 1) == m_Account &&
+                    plain.substr(second + 1) == m_Password;
+    if (authenticated) {
+        session.Write("235 2.7.0 Authentication successful\r\n");
+        return true;
+    }
+    std::lock_guard lock(m_Mutex);
+    ++m_RefusedLogins;
+    session.Write("535 5.7.8 Authentication credentials invalid\r\n");
+    return true;
+}
+
+// The DATA lines up to the lone "."; false when the client went away first.
+bool LoopbackSmtpServer::ReceiveData(Session& session, ReceivedMail mail) {
+    session.Write("354 End data with <CR><LF>.<CR><LF>\r\n");
+    for (;;) {
+        std::optional<std::string> data = session.ReadLine();
+        if (!data) return false;
+        if (*data == ".") break;
+        mail.wire += *data + "\r\n";
+        mail.content += (!data->empty() && (*data)[0] == '.' ? data->substr(1) : *data) + "\r\n";
+    }
+    mail.overTls = session.tls();
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Mails.push_back(std::move(mail));
+    }
+    session.Write("250 2.0.0 OK queued\r\n");
+    return true;
 }
 
 void LoopbackSmtpServer::Serve(int fd) {
@@ -173,78 +198,31 @@ void LoopbackSmtpServer::Serve(int fd) {
             m_Commands.push_back(*line);
         }
         const std::string verb = Verb(*line);
+        const bool envelope = verb == "MAIL" || verb == "RCPT" || verb == "DATA";
         if (verb == "EHLO" || verb == "HELO") {
             session.Write(session.tls() ? "250-127.0.0.1\r\n250-AUTH PLAIN\r\n250 8BITMIME\r\n"
                                         : "250-127.0.0.1\r\n250-STARTTLS\r\n250 8BITMIME\r\n");
+        } else if (verb == "STARTTLS" && session.tls()) {
+            session.Write("503 5.5.1 TLS already active\r\n");
         } else if (verb == "STARTTLS") {
-            if (session.tls()) {
-                session.Write("503 5.5.1 TLS already active\r\n");
-                continue;
-            }
             session.Write("220 2.0.0 Ready to start TLS\r\n");
             if (!session.StartTls(m_Certificate.ServerContext())) return;
+        } else if (verb == "AUTH" && !session.tls()) {
+            session.Write("530 5.7.0 Must issue a STARTTLS command first\r\n");
         } else if (verb == "AUTH") {
-            if (!session.tls()) {
-                session.Write("530 5.7.0 Must issue a STARTTLS command first\r\n");
-                continue;
-            }
-            std::string argument = Argument(*line);
-            const std::string mechanism = Verb(argument);
-            if (mechanism != "PLAIN") {
-                session.Write("504 5.5.4 Unrecognised authentication type\r\n");
-                continue;
-            }
-            std::string response = Argument(argument);
-            if (response.empty()) {
-                session.Write("334 \r\n");
-                std::optional<std::string> answer = session.ReadLine();
-                if (!answer) return;
-                response = *answer;
-            }
-            // authorisation identity, NUL, account, NUL, password
-            const std::string plain = DecodeBase64(response);
-            const size_t first = plain.find('\0');
-            const size_t second = first == std::string::npos ? first : plain.find('\0', first + 1);
-            authenticated = second != std::string::npos &&
-                            plain.substr(first + 1, second - first - 1) == m_Account &&
-                            plain.substr(second + 1) == m_Password;
-            if (authenticated) {
-                session.Write("235 2.7.0 Authentication successful\r\n");
-            } else {
-                std::lock_guard lock(m_Mutex);
-                ++m_RefusedLogins;
-                session.Write("535 5.7.8 Authentication credentials invalid\r\n");
-            }
-        } else if (verb == "MAIL" || verb == "RCPT" || verb == "DATA") {
-            if (!authenticated) {
-                session.Write("530 5.7.0 Authentication required\r\n");
-                continue;
-            }
-            if (verb == "MAIL") {
-                mail = ReceivedMail{Address(*line), {}, {}, {}, false};
-                session.Write("250 2.1.0 OK\r\n");
-            } else if (verb == "RCPT") {
-                mail.to.push_back(Address(*line));
-                session.Write("250 2.1.5 OK\r\n");
-            } else if (mail.to.empty()) {
-                session.Write("503 5.5.1 No recipients\r\n");
-            } else {
-                session.Write("354 End data with <CR><LF>.<CR><LF>\r\n");
-                for (;;) {
-                    std::optional<std::string> data = session.ReadLine();
-                    if (!data) return;
-                    if (*data == ".") break;
-                    mail.wire += *data + "\r\n";
-                    mail.content += (!data->empty() && (*data)[0] == '.' ? data->substr(1) : *data) + "\r\n";
-                }
-                mail.overTls = session.tls();
-                {
-                    std::lock_guard lock(m_Mutex);
-                    m_Mails.push_back(mail);
-                }
-                mail = ReceivedMail{};
-                session.Write("250 2.0.0 OK queued\r\n");
-            }
+            if (!Authenticate(session, *line, authenticated)) return;
+        } else if (envelope && !authenticated) {
+            session.Write("530 5.7.0 Authentication required\r\n");
+        } else if (verb == "MAIL") {
+            mail = ReceivedMail{Address(*line), {}, {}, {}, false};
+            session.Write("250 2.1.0 OK\r\n");
+        } else if (verb == "RCPT") {
+            mail.to.push_back(Address(*line));
+            session.Write("250 2.1.5 OK\r\n");
+        } else if (verb == "DATA" && mail.to.empty()) {
+            session.Write("503 5.5.1 No recipients\r\n");
+        } else if (verb == "DATA") {
+            if (!ReceiveData(session, std::exchange(mail, ReceivedMail{}))) return;
         } else if (verb == "RSET" || verb == "NOOP") {
             if (verb == "RSET") mail = ReceivedMail{};
             session.Write("250 2.0.0 OK\r\n");

@@ -3,6 +3,7 @@
 // with a certificate made for it, takes AUTH PLAIN only over TLS and only with its one account, and keeps
 // every mail it accepts, both as it crossed the wire and with the dot-stuffing undone. Sessions are served
 // one at a time.
+#include "support/LoopbackListener.h"
 #include "support/TestCertificate.h"
 
 #include <filesystem>
@@ -28,7 +29,7 @@ public:
     LoopbackSmtpServer(const LoopbackSmtpServer&) = delete;
     LoopbackSmtpServer& operator=(const LoopbackSmtpServer&) = delete;
 
-    int Port() const { return m_Port; }
+    int Port() const { return m_Listener.Port(); }
     // The server certificate's PEM file, for the client to trust.
     const std::filesystem::path& CaFile() const { return m_Certificate.CaFile(); }
 
@@ -42,13 +43,13 @@ private:
 
     void AcceptLoop();
     void Serve(int fd);
+    bool Authenticate(Session& session, const std::string& line, bool& authenticated);
+    bool ReceiveData(Session& session, ReceivedMail mail);
 
     const std::string m_Account;
     const std::string m_Password;
     TestCertificate m_Certificate;
-    int m_ListenFd = -1;
-    int m_WakeFd[2] = {-1, -1};
-    int m_Port = 0;
+    LoopbackListener m_Listener{4};
     std::thread m_Acceptor;
     mutable std::mutex m_Mutex;
     std::vector<ReceivedMail> m_Mails;
