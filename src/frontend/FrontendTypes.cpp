@@ -8,6 +8,7 @@
 #include "frontend/analytics/FirebaseAnalysisAdapter.h"
 #include "frontend/menus/ChapterChoicePanel.h"
 #include "frontend/menus/CheerPanel.h"
+#include "frontend/menus/EmailPanel.h"
 #include "frontend/menus/EvaluatePanel.h"
 #include "frontend/menus/IntroPanel.h"
 #include "frontend/menus/LanguagePanel.h"
@@ -65,6 +66,7 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     AddPanel<GamingRewardPanel>(list, UIID::GamingRewardPanel);
     AddPanel<IntroPanel>(list, UIID::IntroPanel);
     AddPanel<EvaluatePanel>(list, UIID::EvaluatePanel);
+    list.Add<EmailPanel>();
     AddPanel<ShieldPanel>(list, UIID::ShieldPanel);
     AddPanel<StandbyPanel>(list, UIID::StandbyPanel);
     list.Add<LanguagePanel>();

@@ -21,14 +21,19 @@ inline std::string ReadLayout(const std::string& name) {
     return text.str();
 }
 
-inline std::shared_ptr<Engine::PrefabTypeRegistry> StageLayoutTypes() {
+// Every layout component the stage registers, added to `types`.
+inline void RegisterStageLayoutTypes(Engine::PrefabTypeRegistry& types) {
     Vantrel::TypeList list;
     RegisterStagePanelTypes(list);
-    auto types = std::make_shared<Engine::PrefabTypeRegistry>();
-    Engine::RegisterEngineUiTypes(*types);
     for (const auto& type : list.Types())
         if (const auto* layoutType = type->GetAttribute<Vantrel::PrefabComponentAttribute>())
-            layoutType->RegisterTo(*types);
+            layoutType->RegisterTo(types);
+}
+
+inline std::shared_ptr<Engine::PrefabTypeRegistry> StageLayoutTypes() {
+    auto types = std::make_shared<Engine::PrefabTypeRegistry>();
+    Engine::RegisterEngineUiTypes(*types);
+    RegisterStageLayoutTypes(*types);
     return types;
 }
 
