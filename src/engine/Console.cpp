@@ -18,7 +18,8 @@ ConsoleSink& CurrentSink() {
 }
 
 void WriteStderr(ConsoleLevel level, std::string_view message) {
-    const char* prefix = level == ConsoleLevel::Error     ? "[E] "
+    const char* prefix = level == ConsoleLevel::Exception ? "[X] "
+                         : level == ConsoleLevel::Error   ? "[E] "
                          : level == ConsoleLevel::Warning ? "[W] "
                                                           : "[I] ";
     std::string line = prefix;

@@ -5,7 +5,8 @@
 
 namespace Engine {
 
-enum class ConsoleLevel { Info, Warning, Error };
+// Exception: an error raised as an exception, written with where it came from.
+enum class ConsoleLevel { Info, Warning, Error, Exception };
 
 using ConsoleSink = std::function<void(ConsoleLevel, std::string_view)>;
 

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(RatingPlayTest, WithTheShippedSettingsTheFailureIsLoggedAndThePanelStays) {
     RateTwoAndSendANote();
-    EXPECT_TRUE(log.Contains(Engine::ConsoleLevel::Error, "SmtpError"));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleLevel::Exception, "SmtpError"));
     EXPECT_FALSE(log.Contains("send email success"));
     EXPECT_TRUE(Shown(UIID::EvaluatePanel));
     EXPECT_TRUE(BoxShown());

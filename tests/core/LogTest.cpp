@@ -1,6 +1,7 @@
 #include "core/log/Log.h"
 
 #include "LogCapture.h"
+#include "core/utility/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -49,14 +50,54 @@ TEST(LogTest, LevelsAndPlaceholders) {
     }
 }
 
-TEST(LogTest, ExceptionsShowTypeAndMessage) {
+// The first line of each exception written, with its level.
+std::vector<LogLine> Heads(const LogCapture& capture) {
+    std::vector<LogLine> heads;
+    const std::vector<std::string> texts = capture.Texts();
+    for (size_t i = 0; i < texts.size(); ++i)
+        heads.emplace_back(capture.Lines()[i].first, texts[i]);
+    return heads;
+}
+
+TEST(LogTest, ExceptionsShowTypeAndMessageAtTheirOwnLevel) {
     LogCapture capture;
     Log::E(std::runtime_error("boom"));
     Log::E(std::make_exception_ptr(BadThing()));
     Log::E(std::make_exception_ptr(17));
-    EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{ConsoleLevel::Error, "std.runtime_error: boom"},
-                                                     {ConsoleLevel::Error, "BadThing: it broke"},
-                                                     {ConsoleLevel::Error, "unknown exception"}}));
+    EXPECT_EQ(Heads(capture), (std::vector<LogLine>{{ConsoleLevel::Exception, "std.runtime_error: boom"},
+                                                    {ConsoleLevel::Exception, "BadThing: it broke"},
+                                                    {ConsoleLevel::Exception, "unknown exception"}}));
+}
+
+void RaiseFrameworkError() {
+    throw Vantrel::InvalidOperationException("state broke");
+}
+
+TEST(LogTest, AFrameworkErrorIsWrittenWithTheLineThatRaisedIt) {
+    LogCapture capture;
+    const int line = __LINE__ - 5;
+    try {
+        RaiseFrameworkError();
+    } catch (const std::exception& e) {
+        Log::E(e);
+    }
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    const std::string text = capture.Lines()[0].second;
+    EXPECT_EQ(capture.Lines()[0].first, ConsoleLevel::Exception);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Vantrel.InvalidOperationException: state broke");
+    EXPECT_NE(text.find("thrown at "), std::string::npos) << text;
+    EXPECT_NE(text.find("LogTest.cpp:" + std::to_string(line) + " "), std::string::npos) << text;
+    EXPECT_NE(text.find("RaiseFrameworkError"), std::string::npos) << text;
+}
+
+TEST(LogTest, AnyOtherErrorIsWrittenWithTheStackWhereItWasCaught) {
+    LogCapture capture;
+    Log::E(std::runtime_error("boom"));
+    const std::string text = capture.Lines().at(0).second;
+    if (text.find('\n') == std::string::npos) GTEST_SKIP() << "this build has no stack unwinder";
+    const size_t caught = text.find("caught at:");
+    ASSERT_NE(caught, std::string::npos) << text;
+    EXPECT_NE(text.find("LogTest.cpp:", caught), std::string::npos) << text;
 }
 
 } // namespace

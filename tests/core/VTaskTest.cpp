@@ -144,7 +144,7 @@ TEST_F(VTaskTest, WithoutAHandlerFireAndForgetErrorsAreLogged) {
     VTask<>::ExceptionHandler = nullptr;
     std::vector<std::string> lines;
     auto previous = Engine::SetConsoleSink([&](Engine::ConsoleLevel level, std::string_view text) {
-        if (level == Engine::ConsoleLevel::Error) lines.emplace_back(text);
+        if (level == Engine::ConsoleLevel::Exception) lines.emplace_back(text);
     });
     auto fireAndForget = []() -> VVoid {
         throw Boom("lost");

@@ -28,7 +28,10 @@ bool ConsoleCapture::Contains(std::string_view text) const {
 bool ConsoleCapture::Contains(Engine::ConsoleLevel wanted, std::string_view text) const {
     std::lock_guard lock(m_Mutex);
     for (const auto& [level, line] : m_Lines)
-        if (level == wanted && line.find(text) != std::string::npos) return true;
+        if ((level == wanted ||
+             (wanted == Engine::ConsoleLevel::Error && level == Engine::ConsoleLevel::Exception)) &&
+            line.find(text) != std::string::npos)
+            return true;
     return false;
 }
 

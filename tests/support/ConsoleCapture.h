@@ -18,7 +18,8 @@ public:
     ConsoleCapture& operator=(const ConsoleCapture&) = delete;
 
     std::vector<std::pair<Engine::ConsoleLevel, std::string>> Lines() const;
-    // Whether any captured line contains the text (at the level, when given).
+    // Whether any captured line contains the text (at the level, when given; a logged exception counts as an
+    // error too).
     bool Contains(std::string_view text) const;
     bool Contains(Engine::ConsoleLevel level, std::string_view text) const;
     // The index of the first captured line containing the text; -1 when none does.

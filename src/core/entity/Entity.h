@@ -12,6 +12,7 @@
 #include "core/id/IdGenerator.h"
 #include "core/system/AssemblySystem.h"
 #include "core/system/TypeName.h"
+#include "core/utility/Exceptions.h"
 
 #include <cstdint>
 #include <memory>
@@ -33,9 +34,9 @@ enum class EntityStatus : std::uint8_t {
 };
 
 // A misuse of the tree: duplicate component, missing or self parent, parent without domain, null domain.
-class EntityError : public std::runtime_error {
+class EntityError : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 class Entity : public DisposableObject, public std::enable_shared_from_this<Entity> {

@@ -2,6 +2,7 @@
 
 #include "core/id/AppConfig.h"
 #include "core/log/Log.h"
+#include "core/utility/Exceptions.h"
 
 #include <chrono>
 #include <stdexcept>
@@ -24,9 +25,9 @@ std::int64_t StartOfYear(std::int64_t localMs) {
     return duration_cast<milliseconds>(start.time_since_epoch()).count();
 }
 
-class IdGeneratorError : public std::runtime_error {
+class IdGeneratorError : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/log/Log.h"
 
 #include "core/system/TypeName.h"
+#include "core/utility/Exceptions.h"
+#include "engine/StackTrace.h"
 
 #include <typeinfo>
 
@@ -24,7 +26,21 @@ std::string Log::ExceptionText(const std::exception& exception) {
 
 void Log::E(const std::exception& exception) {
     if (mLogLevel < LogLevel::Exception) return;
-    Write(Engine::ConsoleLevel::Error, ExceptionText(exception));
+    std::string text = ExceptionText(exception);
+    std::string stack;
+    if (const auto* traced = dynamic_cast<const TracedError*>(&exception)) {
+        const std::source_location& where = traced->where();
+        text += Format("\n  thrown at {0}:{1} ({2})", where.file_name(), where.line(), where.function_name());
+        stack = traced->stack().ToString();
+    } else {
+        stack = Engine::StackTrace::Capture(1).ToString();
+        if (!stack.empty()) text += "\n  caught at:";
+    }
+    if (!stack.empty()) {
+        stack.pop_back();
+        text += "\n" + stack;
+    }
+    Write(Engine::ConsoleLevel::Exception, text);
 }
 
 void Log::E(std::exception_ptr exception) {
@@ -34,7 +50,7 @@ void Log::E(std::exception_ptr exception) {
     } catch (const std::exception& e) {
         E(e);
     } catch (...) {
-        Write(Engine::ConsoleLevel::Error, "unknown exception");
+        Write(Engine::ConsoleLevel::Exception, "unknown exception");
     }
 }
 

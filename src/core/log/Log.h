@@ -51,11 +51,13 @@ public:
         Write(Engine::ConsoleLevel::Error, Compose(msg, args...));
     }
 
-    // An exception: its type and message.
+    // An exception, at the exception level: its type and message, then where it came from: for the
+    // framework's own errors the line that raised it and the stack there, for others the stack where it was
+    // caught and logged.
     static void E(const std::exception& exception);
     static void E(std::exception_ptr exception);
 
-    // The line E(exception) writes.
+    // The first line E(exception) writes: the type and the message.
     static std::string ExceptionText(const std::exception& exception);
 
 private:

@@ -6,6 +6,7 @@
 
 #include "core/singleton/ISingleton.h"
 #include "core/system/TypeName.h"
+#include "core/utility/Exceptions.h"
 
 #include <memory>
 #include <mutex>
@@ -15,9 +16,9 @@
 namespace Vantrel {
 
 // A singleton class that cannot be made, or a read of S() from inside its own OnSingletonInit().
-class SingletonError : public std::runtime_error {
+class SingletonError : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 template <class T> class Singleton : public ISingleton {

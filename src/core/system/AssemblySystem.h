@@ -11,6 +11,7 @@
 #include "core/singleton/Singleton.h"
 #include "core/system/ISystemType.h"
 #include "core/system/Type.h"
+#include "core/utility/Exceptions.h"
 
 #include <cstdint>
 #include <deque>
@@ -29,9 +30,9 @@ namespace Vantrel {
 class Entity;
 
 // A lookup of a class name the registry does not know, or a second registration of an instance identifier.
-class RegistryError : public std::runtime_error {
+class RegistryError : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 // The systems of every component class, by kind, in the order their classes were listed.

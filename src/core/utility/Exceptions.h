@@ -1,32 +1,55 @@
 // Error kinds of the framework's own operations; each carries the exact message its thrower gives.
 #pragma once
 
+#include "engine/StackTrace.h"
+
+#include <memory>
+#include <source_location>
 #include <stdexcept>
+#include <string>
 
 namespace Vantrel {
 
-// A missing object where one is required.
-class NullReferenceException : public std::runtime_error {
+// The base of the framework's own errors: a std::runtime_error that also remembers where it was raised (its
+// source line and the call stack), which the log writes with it.
+class TracedError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TracedError(const std::string& what,
+                         std::source_location where = std::source_location::current())
+        : std::runtime_error(what), m_Where(where),
+          m_Stack(std::make_shared<const Engine::StackTrace>(Engine::StackTrace::Capture(1))) {}
+
+    const std::source_location& where() const { return m_Where; }
+    const Engine::StackTrace& stack() const { return *m_Stack; }
+
+private:
+    std::source_location m_Where;
+    // Shared, so that copying the error cannot throw.
+    std::shared_ptr<const Engine::StackTrace> m_Stack;
+};
+
+// A missing object where one is required.
+class NullReferenceException : public TracedError {
+public:
+    using TracedError::TracedError;
 };
 
 // An operation the object does not support in its current state.
-class NotSupportedException : public std::runtime_error {
+class NotSupportedException : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 // An operation that is not valid for the object's current state.
-class InvalidOperationException : public std::runtime_error {
+class InvalidOperationException : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 // An argument the operation cannot use.
-class ArgumentException : public std::runtime_error {
+class ArgumentException : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 } // namespace Vantrel

@@ -3,6 +3,7 @@
 //     <Settings t="o"><m n="Volume" t="f">0.5</m><m n="Tags" t="a"><m t="s">a&amp;b</m></m></Settings>
 #pragma once
 
+#include "core/utility/Exceptions.h"
 #include "core/utility/Json.h"
 
 #include <stdexcept>
@@ -12,9 +13,9 @@
 namespace Vantrel {
 
 // Text that is not a document of this form.
-class XmlError : public std::runtime_error {
+class XmlError : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 // The XML declaration and `document` as the element `rootName` (characters not allowed in a name become '_').

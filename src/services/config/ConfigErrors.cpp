@@ -2,8 +2,9 @@
 
 namespace Vantrel {
 
-ConfigNotFoundException::ConfigNotFoundException(std::string_view rowClass, int32_t id)
-    : std::runtime_error("Table找不到，Table表名: " + std::string(rowClass) + "，id: " + std::to_string(id)) {
+ConfigNotFoundException::ConfigNotFoundException(std::string_view rowClass, int32_t id,
+                                                 std::source_location where)
+    : TracedError("Table找不到，Table表名: " + std::string(rowClass) + "，id: " + std::to_string(id), where) {
 }
 
 } // namespace Vantrel

@@ -1,20 +1,24 @@
 #pragma once
 // Errors of the configuration tables: a lookup by a missing id, and table content that breaks its rules.
+#include "core/utility/Exceptions.h"
+
 #include <cstdint>
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace Vantrel {
 
-class ConfigNotFoundException : public std::runtime_error {
+class ConfigNotFoundException : public TracedError {
 public:
-    ConfigNotFoundException(std::string_view rowClass, int32_t id);
+    ConfigNotFoundException(std::string_view rowClass, int32_t id,
+                            std::source_location where = std::source_location::current());
 };
 
-class ConfigDataError : public std::runtime_error {
+class ConfigDataError : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 } // namespace Vantrel

@@ -1,5 +1,7 @@
 #pragma once
 // Protocol-buffers wire primitives: a bounds-checked reader over a byte range and an appending writer.
+#include "core/utility/Exceptions.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -9,9 +11,9 @@
 
 namespace Vantrel {
 
-class ProtoDecodeError : public std::runtime_error {
+class ProtoDecodeError : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 enum class WireType : uint8_t {

@@ -8,6 +8,7 @@
 
 #include "core/log/Log.h"
 #include "core/system/TypeName.h"
+#include "core/utility/Exceptions.h"
 #include "services/hotfix/HotFixAdaptor.h"
 #include "services/hotfix/HotFixObject.h"
 
@@ -25,9 +26,9 @@ struct lua_State;
 namespace Vantrel {
 
 // The module could not be loaded into the domain.
-class HotFixLoadError : public std::runtime_error {
+class HotFixLoadError : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 class HotFixDomain : public std::enable_shared_from_this<HotFixDomain> {

@@ -5,6 +5,7 @@
 // repeated strings) and refuses every other record type or class with a BinaryGraphError naming it.
 #pragma once
 
+#include "core/utility/Exceptions.h"
 #include "services/resources/AssetDataPackage.h"
 
 #include <any>
@@ -15,9 +16,9 @@
 
 namespace Vantrel {
 
-class BinaryGraphError : public std::runtime_error {
+class BinaryGraphError : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 class BinaryGraph {

@@ -1,6 +1,8 @@
 #pragma once
 // The save file cipher: AES-128-CBC with PKCS#7 padding over UTF-8 text, written as standard Base64,
 // with the key and IV derived from two setting texts by FormatByte.
+#include "core/utility/Exceptions.h"
+
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -10,9 +12,9 @@
 namespace Vantrel {
 
 // Raised for malformed Base64, a failed decipher (wrong key or IV, damaged data) and unusable key texts.
-class CryptoError : public std::runtime_error {
+class CryptoError : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 };
 
 class Encrypt {

@@ -236,7 +236,7 @@ TEST_F(OnUpdateTest, AThrowingCallbackIsLoggedEachFrameAndTheLaterOnesWait) {
     }
     int logged = 0;
     for (const auto& line : log.Lines())
-        if (line.first == Engine::ConsoleLevel::Error &&
+        if (line.first == Engine::ConsoleLevel::Exception &&
             line.second.find("callback broke") != std::string::npos)
             ++logged;
     EXPECT_EQ(logged, 3);

@@ -117,7 +117,7 @@ TEST_F(EmailPanelTest, AMailThatCannotBeSentIsLoggedOnceAndLeavesThePanelOpen) {
         EXPECT_FALSE(test.log.Contains("send email success")) << c.what;
         int exceptions = 0;
         for (const auto& [level, line] : test.log.Lines()) {
-            if (level == Engine::ConsoleLevel::Error && line.find("SmtpError") != std::string::npos)
+            if (level == Engine::ConsoleLevel::Exception && line.find("SmtpError") != std::string::npos)
                 ++exceptions;
             EXPECT_EQ(line.find(RatingTest::kPassword), std::string::npos) << c.what << ": " << line;
             EXPECT_EQ(line.find("wrong-password"), std::string::npos) << c.what << ": " << line;

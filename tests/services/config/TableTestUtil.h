@@ -39,7 +39,8 @@ inline std::vector<uint8_t> Bytes(std::initializer_list<int> values) {
 inline std::vector<std::string> Errors(const TestSupport::ConsoleCapture& capture) {
     std::vector<std::string> errors;
     for (const auto& [level, text] : capture.Lines())
-        if (level == Engine::ConsoleLevel::Error) errors.push_back(text);
+        if (level == Engine::ConsoleLevel::Error || level == Engine::ConsoleLevel::Exception)
+            errors.push_back(text);
     return errors;
 }
 

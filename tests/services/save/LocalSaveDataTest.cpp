@@ -168,7 +168,7 @@ TEST_F(LocalSaveDataTest, HookRunsBeforeEachClassFlagIsTested) {
     LogCapture log;
     Pause({true});
     EXPECT_TRUE(std::filesystem::exists(SampleFile())) << "a failing hook does not stop the write";
-    EXPECT_TRUE(log.Has(ConsoleLevel::Error, "no stage"));
+    EXPECT_TRUE(log.Has(ConsoleLevel::Exception, "no stage"));
 }
 
 TEST_F(LocalSaveDataTest, NextRunLoadsWhatWasWritten) {
@@ -219,7 +219,7 @@ TEST_F(LocalSaveDataTest, FailingLoadHooksStillLeaveTheRunSaving) {
         SampleSave::throwInLoadFinish = !inInit;
         LogCapture log;
         StartRun();
-        EXPECT_TRUE(log.Has(ConsoleLevel::Error, inInit ? "init failed" : "load finish failed"));
+        EXPECT_TRUE(log.Has(ConsoleLevel::Exception, inInit ? "init failed" : "load finish failed"));
         EXPECT_EQ(Other().inits, 1) << "later saved classes still load";
         Sample().SetDirty();
         Other().SetDirty();
