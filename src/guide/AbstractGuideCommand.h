@@ -1,13 +1,15 @@
 // AbstractGuideCommand: the base of guide commands, the actions a step performs once its triggers are ready.
 // Start and Finish guard the running flag around the overridable OnStart and OnFinish; FinishStep reports to
-// the owning step that this command has finished it.
+// the owning step that this command has finished it. A Lifetime, so the listeners, per-frame callbacks and
+// timers a command registers end with it.
 #pragma once
 
+#include "core/life/Lifetime.h"
 #include "guide/GuideParams.h"
 
 class GuideStep;
 
-class AbstractGuideCommand {
+class AbstractGuideCommand : public Vantrel::Lifetime {
 public:
     virtual ~AbstractGuideCommand() = default;
 

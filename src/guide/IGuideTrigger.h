@@ -1,12 +1,14 @@
 // IGuideTrigger: the condition a guide step waits for. Started with the step's callback, which it calls
-// whenever it becomes ready; finished when the step ends.
+// whenever it becomes ready; finished when the step ends. A Lifetime, so the listeners and timers a trigger
+// registers end with it.
 #pragma once
 
+#include "core/life/Lifetime.h"
 #include "guide/GuideParams.h"
 
 #include <functional>
 
-class IGuideTrigger {
+class IGuideTrigger : public Vantrel::Lifetime {
 public:
     virtual ~IGuideTrigger() = default;
 

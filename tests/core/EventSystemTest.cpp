@@ -1,5 +1,6 @@
 #include "core/event/EventSystem.h"
 #include "core/event/GEID.h"
+#include "core/life/Lifetime.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,8 @@ namespace {
 
 std::vector<std::string> calls;
 
-struct Listener {
+struct Listener : Lifetime {
+    explicit Listener(std::string label) : name(std::move(label)) {}
     std::string name;
     void OnEvent(int key, const EventParams& param) {
         calls.push_back(name + ":" + std::to_string(key) + ":" + std::to_string(param.size()));
@@ -106,7 +108,8 @@ TEST_F(EventSystemTest, ChangesDuringASend) {
 }
 
 TEST_F(EventSystemTest, RemovingALaterListenerDuringASendSkipsIt) {
-    struct Remover {
+    struct Remover : Lifetime {
+        Remover(EventSystem* on, Listener* removed) : bus(on), target(removed) {}
         EventSystem* bus;
         Listener* target;
         void OnEvent(int key, const EventParams&) {

@@ -1,5 +1,7 @@
 #include "core/timer/TimeCountMgr.h"
 
+#include "core/life/Lifetime.h"
+
 #include "engine/App.h"
 #include "engine/Console.h"
 #include "engine/Time.h"
@@ -19,7 +21,7 @@ void FreeTick() {
     g_Log->push_back("free");
 }
 
-class TimeCountMgrTest : public testing::Test {
+class TimeCountMgrTest : public testing::Test, public Vantrel::Lifetime {
 public:
     TimeCountMgrTest() : app(Options()) { g_Log = &log; }
     ~TimeCountMgrTest() override { g_Log = nullptr; }

@@ -1,5 +1,7 @@
 #include "core/timer/Timer.h"
 
+#include "core/life/Lifetime.h"
+
 #include "engine/App.h"
 #include "engine/Console.h"
 #include "engine/Time.h"
@@ -15,8 +17,9 @@ using Vantrel::Timer;
 
 namespace {
 
-// A headless App on the manual clock; the timer's pass runs inside each stepped frame.
-class TimerTest : public testing::Test {
+// A headless App on the manual clock; the timer's pass runs inside each stepped frame. The fixture owns the
+// callbacks it posts.
+class TimerTest : public testing::Test, public Vantrel::Lifetime {
 protected:
     TimerTest() : app(Options()) {}
 
@@ -62,8 +65,8 @@ TEST_F(TimerTest, OneShotFiresOnlyOnceTheClockIsStrictlyPastItsDueTime) {
     };
     for (const auto& c : cases) {
         fired.clear();
-        const int id =
-            c.real ? timer().Post2Really(Record("x"), c.delay) : timer().Post2Scale(Record("x"), c.delay);
+        const int id = c.real ? timer().Post2Really(this, Record("x"), c.delay)
+                              : timer().Post2Scale(this, Record("x"), c.delay);
         EXPECT_GT(id, 0);
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             Step(c.steps[i]);
@@ -76,10 +79,11 @@ TEST_F(TimerTest, OneShotFiresOnlyOnceTheClockIsStrictlyPastItsDueTime) {
 TEST_F(TimerTest, DelayCountsFromTheStoredClockNotTheLiveOne) {
     Step(1.0);
     timer().Post2Scale(
+        this,
         [&](int) {
             // Posted while the pass runs: counts from this pass's clock, fires in the next pass at the
             // earliest.
-            timer().Post2Scale(Record("inner"), 0.0f);
+            timer().Post2Scale(this, Record("inner"), 0.0f);
             fired.push_back("outer");
         },
         0.25f);
@@ -92,14 +96,14 @@ TEST_F(TimerTest, DelayCountsFromTheStoredClockNotTheLiveOne) {
 }
 
 TEST_F(TimerTest, RealTimeFiresBeforeScaledAndKeepsRunningWhileScaledTimeStops) {
-    timer().Post2Scale(Record("scaled"), 0.5f);
-    timer().Post2Really(Record("real"), 0.5f);
+    timer().Post2Scale(this, Record("scaled"), 0.5f);
+    timer().Post2Really(this, Record("real"), 0.5f);
     Step(1.0);
     EXPECT_EQ(fired, (Strings{"real:1", "scaled:1"}));
 
     fired.clear();
-    timer().Post2Scale(Record("scaled"), 0.5f);
-    timer().Post2Really(Record("real"), 0.5f);
+    timer().Post2Scale(this, Record("scaled"), 0.5f);
+    timer().Post2Really(this, Record("real"), 0.5f);
     Engine::Time::setTimeScale(0);
     Step(1.0);
     Step(1.0);
@@ -112,7 +116,7 @@ TEST_F(TimerTest, RealTimeFiresBeforeScaledAndKeepsRunningWhileScaledTimeStops) 
 }
 
 TEST_F(TimerTest, RepeatsFireOncePerPassWithRisingCounts) {
-    const int id = timer().Post2Really(Record("r"), 0.5f, 3);
+    const int id = timer().Post2Really(this, Record("r"), 0.5f, 3);
     std::vector<float> times;
     for (int i = 0; i < 12; ++i) {
         const std::size_t before = fired.size();
@@ -144,7 +148,7 @@ TEST_F(TimerTest, RepeatCountOutcomes) {
     };
     for (const auto& c : cases) {
         fired.clear();
-        const int id = timer().Post2Scale(Record("x"), c.delay, c.repeat);
+        const int id = timer().Post2Scale(this, Record("x"), c.delay, c.repeat);
         for (int i = 0; i < c.steps; ++i)
             Step(c.step);
         EXPECT_EQ(fired.size(), c.firings) << "repeat " << c.repeat << " delay " << c.delay;
@@ -159,7 +163,7 @@ TEST_F(TimerTest, RepeatCountOutcomes) {
 }
 
 TEST_F(TimerTest, ALongFrameFiresARepeatOnceAndRestartsFromThePassClock) {
-    const int id = timer().Post2Scale(Record("x"), 0.5f, -1);
+    const int id = timer().Post2Scale(this, Record("x"), 0.5f, -1);
     Step(2.0);
     EXPECT_EQ(fired, (Strings{"x:1"}));
     EXPECT_EQ(Timer::TimeItem::GetTimeItemByID(id)->sortScore(), 2.5f);
@@ -171,9 +175,9 @@ TEST_F(TimerTest, ALongFrameFiresARepeatOnceAndRestartsFromThePassClock) {
 }
 
 TEST_F(TimerTest, CancelIsLazyAndIdsAreNeverReused) {
-    const int a = timer().Post2Scale(Record("a"), 1.0f);
-    const int b = timer().Post2Scale(Record("b"), 1.0f);
-    const int c = timer().Post2Really(Record("c"), 1.0f);
+    const int a = timer().Post2Scale(this, Record("a"), 1.0f);
+    const int b = timer().Post2Scale(this, Record("b"), 1.0f);
+    const int c = timer().Post2Really(this, Record("c"), 1.0f);
     EXPECT_EQ(b, a + 1);
     EXPECT_EQ(c, b + 1);
     EXPECT_TRUE(timer().Cancel(b));
@@ -187,7 +191,7 @@ TEST_F(TimerTest, CancelIsLazyAndIdsAreNeverReused) {
     EXPECT_FALSE(timer().Cancel(b));
 
     // Recycled items come back with new ids.
-    const int d = timer().Post2Scale(Record("d"), 1.0f);
+    const int d = timer().Post2Scale(this, Record("d"), 1.0f);
     EXPECT_EQ(d, c + 1);
     timer().Cancel(d);
 }
@@ -195,13 +199,13 @@ TEST_F(TimerTest, CancelIsLazyAndIdsAreNeverReused) {
 TEST_F(TimerTest, IdsRestartAtOneAfterTheLargestSkippingLiveOnes) {
     const int saved = Timer::TimeItem::s_NextID;
     Timer::TimeItem::s_NextID = INT_MAX - 1;
-    const int last = timer().Post2Scale(Record("a"), 10.0f);
+    const int last = timer().Post2Scale(this, Record("a"), 10.0f);
     EXPECT_EQ(last, INT_MAX);
     Timer::TimeItem::s_NextID = INT_MAX;
-    const int live = timer().Post2Scale(Record("b"), 10.0f);
+    const int live = timer().Post2Scale(this, Record("b"), 10.0f);
     EXPECT_GE(live, 1);
     Timer::TimeItem::s_NextID = live - 1;
-    const int next = timer().Post2Scale(Record("c"), 10.0f);
+    const int next = timer().Post2Scale(this, Record("c"), 10.0f);
     EXPECT_NE(next, live);
     EXPECT_NE(next, -1);
     for (int id : {last, live, next}) {
@@ -214,6 +218,7 @@ TEST_F(TimerTest, IdsRestartAtOneAfterTheLargestSkippingLiveOnes) {
 TEST_F(TimerTest, ACallbackThatCancelsItselfIsRecycledRightAfter) {
     int id = -1;
     id = timer().Post2Scale(
+        this,
         [&](int count) {
             fired.push_back("self:" + std::to_string(count));
             if (count == 2) {
@@ -229,7 +234,7 @@ TEST_F(TimerTest, ACallbackThatCancelsItselfIsRecycledRightAfter) {
 
 TEST_F(TimerTest, EqualDueTimesAllFireInOnePass) {
     for (const char* name : {"a", "b", "c", "d"})
-        timer().Post2Scale(Record(name), 0.5f);
+        timer().Post2Scale(this, Record(name), 0.5f);
     Step(1.0);
     // Equal scores never move past each other on insertion; each pop moves the last one to the top.
     EXPECT_EQ(fired, (Strings{"a:1", "d:1", "c:1", "b:1"}));
@@ -242,8 +247,8 @@ TEST_F(TimerTest, AThrowingCallbackEndsThePassAndNeverFiresAgain) {
     });
     const int bad =
         timer().Post2Really([](int) -> void { throw std::runtime_error("timer boom"); }, 0.1f, -1);
-    timer().Post2Really(Record("real"), 0.2f);
-    timer().Post2Scale(Record("scaled"), 0.1f);
+    timer().Post2Really(this, Record("real"), 0.2f);
+    timer().Post2Scale(this, Record("scaled"), 0.1f);
     Step(0.5);
     EXPECT_TRUE(fired.empty());
     ASSERT_EQ(errors.size(), 1u);
@@ -261,8 +266,8 @@ TEST_F(TimerTest, AThrowingCallbackEndsThePassAndNeverFiresAgain) {
 }
 
 TEST_F(TimerTest, ResetEmptiesBothHeaps) {
-    timer().Post2Scale(Record("a"), 0.1f);
-    timer().Post2Really(Record("b"), 0.1f);
+    timer().Post2Scale(this, Record("a"), 0.1f);
+    timer().Post2Really(this, Record("b"), 0.1f);
     timer().Reset();
     Step(1.0);
     EXPECT_TRUE(fired.empty());
@@ -270,8 +275,8 @@ TEST_F(TimerTest, ResetEmptiesBothHeaps) {
 
 TEST_F(TimerTest, PostToADateUsesTheWholeSecondsUntilIt) {
     const auto now = std::chrono::system_clock::now();
-    const int later = timer().Post2Really(Record("later"), now + std::chrono::milliseconds(2900));
-    const int past = timer().Post2Really(Record("past"), now - std::chrono::seconds(5));
+    const int later = timer().Post2Really([](int) {}, now + std::chrono::milliseconds(2900));
+    const int past = timer().Post2Really([](int) {}, now - std::chrono::seconds(5));
     EXPECT_EQ(Timer::TimeItem::GetTimeItemByID(later)->DelayTime(), 2.0f);
     EXPECT_EQ(Timer::TimeItem::GetTimeItemByID(past)->DelayTime(), 0.0f);
     timer().Cancel(later);

@@ -5,32 +5,42 @@
 
 #include <algorithm>
 #include <exception>
+#include <iterator>
 
 namespace Vantrel {
 
 ApplicationMgr::ApplicationMgr() : m_OnUpdate(std::make_shared<const CallbackList>()) {
 }
 
-void ApplicationMgr::AddOnUpdate(UpdateCallback callback) {
+// Replaces the list by `edit` of a copy of it, by compare-and-swap; `edit` returns false to leave it as it
+// is.
+template <class Edit> void ApplicationMgr::Change(Edit edit) {
     std::shared_ptr<const CallbackList> current = m_OnUpdate.load();
     std::shared_ptr<const CallbackList> next;
     do {
-        auto list = std::make_shared<CallbackList>(*current);
-        list->push_back(callback);
+        auto list = std::make_shared<CallbackList>();
+        // Callbacks whose owner is gone are left out of every new list.
+        std::copy_if(current->begin(), current->end(), std::back_inserter(*list),
+                     [](const UpdateCallback& callback) { return callback.alive(); });
+        if (!edit(*list)) return;
         next = std::move(list);
     } while (!m_OnUpdate.compare_exchange_weak(current, next));
 }
 
+void ApplicationMgr::AddOnUpdate(UpdateCallback callback) {
+    Change([&callback](CallbackList& list) {
+        list.push_back(callback);
+        return true;
+    });
+}
+
 void ApplicationMgr::RemoveOnUpdate(const UpdateCallback& callback) {
-    std::shared_ptr<const CallbackList> current = m_OnUpdate.load();
-    std::shared_ptr<const CallbackList> next;
-    do {
-        const auto last = std::find(current->rbegin(), current->rend(), callback);
-        if (last == current->rend()) return;
-        auto list = std::make_shared<CallbackList>(*current);
-        list->erase(list->begin() + (std::distance(last, current->rend()) - 1));
-        next = std::move(list);
-    } while (!m_OnUpdate.compare_exchange_weak(current, next));
+    Change([&callback](CallbackList& list) {
+        const auto last = std::find(list.rbegin(), list.rend(), callback);
+        if (last == list.rend()) return false;
+        list.erase(std::next(last).base());
+        return true;
+    });
 }
 
 Engine::RoutineId ApplicationMgr::StartCoroutine(Engine::Routine routine) {
@@ -64,14 +74,20 @@ void ApplicationMgr::Awake() {
 
 void ApplicationMgr::Update() {
     const std::shared_ptr<const CallbackList> callbacks = m_OnUpdate.load();
+    bool ownerGone = false;
     for (const UpdateCallback& callback : *callbacks) {
+        if (!callback.alive()) {
+            ownerGone = true;
+            continue;
+        }
         try {
             callback();
         } catch (...) {
             Log::E(std::current_exception());
-            return;
+            break;
         }
     }
+    if (ownerGone) Change([](CallbackList&) { return true; });
 }
 
 void ApplicationMgr::OnDestroy() {

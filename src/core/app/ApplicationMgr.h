@@ -20,7 +20,8 @@ public:
 
     // onUpdate: callbacks run once a frame in the order they were added; adding one twice runs it twice.
     // Removing drops its last occurrence. A change made while the callbacks run applies from the next frame.
-    // Both are safe from any thread (the list is swapped by compare-and-swap).
+    // Both are safe from any thread (the list is swapped by compare-and-swap). A member callback whose
+    // owner is gone is skipped and dropped.
     void AddOnUpdate(UpdateCallback callback);
     void RemoveOnUpdate(const UpdateCallback& callback);
 
@@ -42,6 +43,8 @@ protected:
 
 private:
     using CallbackList = std::vector<UpdateCallback>;
+
+    template <class Edit> void Change(Edit edit);
 
     std::atomic<std::shared_ptr<const CallbackList>> m_OnUpdate;
     std::vector<Engine::CallbackToken> m_Notifications;

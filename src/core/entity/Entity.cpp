@@ -204,6 +204,7 @@ void Entity::Dispose() {
 
     SetIsRegister(false);
     instanceId = 0;
+    EndLife();
 
     if (components) {
         for (const auto& component : Snapshot(*components))

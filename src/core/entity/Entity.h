@@ -3,13 +3,15 @@
 // added, every frame, and when it is disposed. Parents own their children and components.
 //
 // Entities are always owned by std::shared_ptr (Create, AddComponent and AddChild make them so); a disposed
-// entity stays valid memory for as long as someone holds it.
+// entity stays valid memory for as long as someone holds it. What an entity registers (listeners, tickers,
+// timers) ends when it is disposed; an entity taken again from the pool starts a new life.
 #pragma once
 
 #include "core/collections/OrderedMap.h"
 #include "core/entity/DisposableObject.h"
 #include "core/entity/EntityPool.h"
 #include "core/id/IdGenerator.h"
+#include "core/life/Lifetime.h"
 #include "core/system/AssemblySystem.h"
 #include "core/system/TypeName.h"
 #include "core/utility/Exceptions.h"
@@ -39,7 +41,7 @@ public:
     using TracedError::TracedError;
 };
 
-class Entity : public DisposableObject, public std::enable_shared_from_this<Entity> {
+class Entity : public DisposableObject, public Lifetime, public std::enable_shared_from_this<Entity> {
 public:
     using ChildMap = OrderedMap<std::int64_t, std::shared_ptr<Entity>>;
     using ComponentMap = OrderedMap<std::type_index, std::shared_ptr<Entity>>;
@@ -151,6 +153,7 @@ template <class T> std::shared_ptr<T> Entity::Create(bool isFromPool) {
         isFromPool ? EntityPool::Instance().Take(std::type_index(typeid(T))) : nullptr;
     std::shared_ptr<T> entity =
         pooled ? std::static_pointer_cast<T>(std::move(pooled)) : std::make_shared<T>();
+    entity->RenewLife();
     entity->Id = 0;
     entity->SetIsFromPool(isFromPool);
     entity->SetIsCreated(true);

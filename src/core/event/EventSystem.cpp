@@ -7,21 +7,24 @@ EventSystem& EventSystem::Global() {
     return m_GlobalEventSystem;
 }
 
-bool EventSystem::Add(int key, const Identity& identity, OnEvent call) {
+bool EventSystem::Add(int key, Listener listener) {
     std::shared_ptr<ListenerWrap>& wrap = m_ListenerWrapDict[key];
     if (!wrap) wrap = std::make_shared<ListenerWrap>();
-    for (const Listener& listener : wrap->m_EventList)
-        if (!listener.removed && listener.identity == identity) return false;
-    wrap->m_EventList.push_back(Listener{identity, std::move(call)});
+    // Listeners of owners that are gone are dropped here too, so that a new owner at the same address is
+    // not taken for one of them.
+    if (wrap->sending == 0) Purge(*wrap);
+    for (const Listener& known : wrap->m_EventList)
+        if (known.live() && known.SameAs(listener)) return false;
+    wrap->m_EventList.push_back(std::move(listener));
     return true;
 }
 
-void EventSystem::Remove(int key, const Identity& identity) {
+void EventSystem::Remove(int key, const Listener& listener) {
     const auto found = m_ListenerWrapDict.find(key);
     if (found == m_ListenerWrapDict.end()) return;
     ListenerWrap& wrap = *found->second;
     for (auto it = wrap.m_EventList.begin(); it != wrap.m_EventList.end(); ++it) {
-        if (it->removed || !(it->identity == identity)) continue;
+        if (!it->live() || !it->SameAs(listener)) continue;
         if (wrap.sending > 0)
             it->removed = true;
         else
@@ -44,14 +47,15 @@ void EventSystem::Forget(int key) {
 }
 
 void EventSystem::Purge(ListenerWrap& wrap) {
-    wrap.m_EventList.remove_if([](const Listener& listener) { return listener.removed; });
+    wrap.m_EventList.remove_if([](const Listener& listener) { return !listener.live(); });
 }
 
 bool EventSystem::Fire(int key, const EventParams& param) {
     const auto found = m_ListenerWrapDict.find(key);
     if (found == m_ListenerWrapDict.end()) return false;
     const std::shared_ptr<ListenerWrap> wrap = found->second;
-    // Listeners removed during the walk are only marked; the last send to end drops them.
+    // Listeners removed during the walk are only marked; the last send to end drops them with those whose
+    // owner has gone.
     struct SendScope {
         ListenerWrap& wrap;
         ~SendScope() {
@@ -60,7 +64,7 @@ bool EventSystem::Fire(int key, const EventParams& param) {
     } scope{*wrap};
     ++wrap->sending;
     for (auto it = wrap->m_EventList.begin(); it != wrap->m_EventList.end(); ++it)
-        if (!it->removed) it->call(key, param);
+        if (it->live()) it->Call(key, param);
     return true;
 }
 

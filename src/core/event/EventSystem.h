@@ -1,24 +1,23 @@
 // EventSystem: the synchronous event bus keyed by integers (GEID and EngineEventID values). A send calls
 // every listener of the key at once, in registration order, with one array of arguments; nothing is queued
 // and nothing is caught. Listeners have identity (owner + method, a plain function, or a returned token) so
-// they can be removed. The list may change during a send: a removed listener is not called later in that
-// send, a listener registered during a send is called in the same send.
+// they can be removed. A member listener is tied to its owner's life (see Delegate): once the owner is
+// destroyed it is dropped and never called. The list may change during a send: a removed listener is not
+// called later in that send, a listener registered during a send is called in the same send.
 #pragma once
 
 #include "core/event/GEID.h"
+#include "core/life/Delegate.h"
 #include "core/pool/ICacheAble.h"
 #include "core/singleton/Singleton.h"
 
 #include <any>
-#include <array>
 #include <concepts>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <list>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -41,44 +40,49 @@ public:
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    // Appends owner.method unless that same listener is already there; false when it was.
-    template <EventKey K, class Owner>
-    bool Register(K key, Owner* owner, void (Owner::*method)(int, const EventParams&)) {
-        return Add(KeyOf(key), MemberIdentity(owner, method),
-                   [owner, method](int k, const EventParams& p) { (owner->*method)(k, p); });
+    // Appends owner.method unless that same listener is already there; false when it was. The owner is an
+    // engine object, a framework entity or a Lifetime.
+    template <EventKey K, class Owner, class C>
+    requires std::derived_from<Owner, C>
+    bool Register(K key, Owner* owner, void (C::*method)(int, const EventParams&)) {
+        return Add(KeyOf(key), Listener{Member::Of(owner, method)});
     }
-    template <EventKey K, class Owner>
-    bool Register(K key, const Owner* owner, void (Owner::*method)(int, const EventParams&) const) {
-        return Add(KeyOf(key), MemberIdentity(owner, method),
-                   [owner, method](int k, const EventParams& p) { (owner->*method)(k, p); });
+    template <EventKey K, class Owner, class C>
+    requires std::derived_from<Owner, C>
+    bool Register(K key, const Owner* owner, void (C::*method)(int, const EventParams&) const) {
+        return Add(KeyOf(key), Listener{Member::Of(owner, method)});
     }
     template <EventKey K, std::same_as<EventFunction> F> bool Register(K key, F function) {
-        return Add(KeyOf(key), MemberIdentity<void>(nullptr, function), function);
+        return Add(KeyOf(key), Listener{Member::Of(function)});
     }
-    // Appends a callable; it is removed through the returned token.
+    // Appends a callable; it is removed through the returned token, which its caller must do before
+    // anything the callable uses is gone.
     template <EventKey K> ListenerToken Register(K key, OnEvent fun) {
-        Identity identity;
-        identity.token = ++m_LastToken;
-        Add(KeyOf(key), identity, std::move(fun));
-        return identity.token;
+        Listener listener;
+        listener.token = ++m_LastToken;
+        listener.function = std::move(fun);
+        Add(KeyOf(key), std::move(listener));
+        return m_LastToken;
     }
 
     // Removes the first equal listener; the key's list stays, also when empty.
-    template <EventKey K, class Owner>
-    void UnRegister(K key, Owner* owner, void (Owner::*method)(int, const EventParams&)) {
-        Remove(KeyOf(key), MemberIdentity(owner, method));
+    template <EventKey K, class Owner, class C>
+    requires std::derived_from<Owner, C>
+    void UnRegister(K key, Owner* owner, void (C::*method)(int, const EventParams&)) {
+        Remove(KeyOf(key), Listener{Member::Of(owner, method)});
     }
-    template <EventKey K, class Owner>
-    void UnRegister(K key, const Owner* owner, void (Owner::*method)(int, const EventParams&) const) {
-        Remove(KeyOf(key), MemberIdentity(owner, method));
+    template <EventKey K, class Owner, class C>
+    requires std::derived_from<Owner, C>
+    void UnRegister(K key, const Owner* owner, void (C::*method)(int, const EventParams&) const) {
+        Remove(KeyOf(key), Listener{Member::Of(owner, method)});
     }
     template <EventKey K, std::same_as<EventFunction> F> void UnRegister(K key, F function) {
-        Remove(KeyOf(key), MemberIdentity<void>(nullptr, function));
+        Remove(KeyOf(key), Listener{Member::Of(function)});
     }
     template <EventKey K> void UnRegister(K key, ListenerToken token) {
-        Identity identity;
-        identity.token = token;
-        Remove(KeyOf(key), identity);
+        Listener listener;
+        listener.token = token;
+        Remove(KeyOf(key), listener);
     }
     // Empties the key's list and forgets the key.
     template <EventKey K> void UnRegister(K key) { Forget(KeyOf(key)); }
@@ -87,8 +91,9 @@ public:
     template <EventKey K> bool Send(K key, const EventParams& param = {}) { return Fire(KeyOf(key), param); }
 
     // The same operations on the one static bus, which is a different object from S().
-    template <EventKey K, class Owner>
-    static bool RegisterEvent(K key, Owner* owner, void (Owner::*method)(int, const EventParams&)) {
+    template <EventKey K, class Owner, class C>
+    requires std::derived_from<Owner, C>
+    static bool RegisterEvent(K key, Owner* owner, void (C::*method)(int, const EventParams&)) {
         return Global().Register(key, owner, method);
     }
     template <EventKey K> static ListenerToken RegisterEvent(K key, OnEvent fun) {
@@ -97,8 +102,9 @@ public:
     template <EventKey K> static bool SendEvent(K key, const EventParams& param = {}) {
         return Global().Send(key, param);
     }
-    template <EventKey K, class Owner>
-    static void UnRegisterEvent(K key, Owner* owner, void (Owner::*method)(int, const EventParams&)) {
+    template <EventKey K, class Owner, class C>
+    requires std::derived_from<Owner, C>
+    static void UnRegisterEvent(K key, Owner* owner, void (C::*method)(int, const EventParams&)) {
         Global().UnRegister(key, owner, method);
     }
     template <EventKey K> static void UnRegisterEvent(K key, ListenerToken token) {
@@ -111,19 +117,28 @@ public:
     void setCacheFlag(bool value) override { m_CacheFlag = value; }
 
 private:
-    struct Identity {
-        const void* owner = nullptr;
-        std::type_index methodType = typeid(void);
-        std::array<unsigned char, 16> method{};
-        ListenerToken token = 0;
+    using Member = Delegate<int, const EventParams&>;
 
-        bool operator==(const Identity&) const = default;
-    };
-
+    // A member or function listener (token 0), or a callable registered under its token.
     struct Listener {
-        Identity identity;
-        OnEvent call;
+        explicit Listener(Member call = {}) : member(std::move(call)) {}
+
+        Member member;
+        ListenerToken token = 0;
+        OnEvent function;
         bool removed = false;
+
+        bool SameAs(const Listener& other) const {
+            return token == other.token && (token != 0 || member == other.member);
+        }
+        // Not removed, and its owner still lives.
+        bool live() const { return !removed && (token != 0 || member.alive()); }
+        void Call(int key, const EventParams& param) const {
+            if (token != 0)
+                function(key, param);
+            else
+                member(key, param);
+        }
     };
 
     struct ListenerWrap {
@@ -131,21 +146,12 @@ private:
         int sending = 0;
     };
 
-    template <class Owner, class Method> static Identity MemberIdentity(const Owner* owner, Method method) {
-        static_assert(sizeof(Method) <= sizeof(Identity::method), "method pointer too large");
-        Identity identity;
-        identity.owner = owner;
-        identity.methodType = typeid(Method);
-        std::memcpy(identity.method.data(), &method, sizeof(Method));
-        return identity;
-    }
-
     template <class K> static int KeyOf(K key) { return static_cast<int>(key); }
 
     static EventSystem& Global();
 
-    bool Add(int key, const Identity& identity, OnEvent call);
-    void Remove(int key, const Identity& identity);
+    bool Add(int key, Listener listener);
+    void Remove(int key, const Listener& listener);
     void Forget(int key);
     bool Fire(int key, const EventParams& param);
     static void Purge(ListenerWrap& wrap);

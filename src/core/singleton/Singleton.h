@@ -1,9 +1,11 @@
 // Singleton<T>: one lazily made instance of a plain manager, reached through T::S() from any thread.
 // Every read takes the class's own re-entrant lock; the instance is made by T's parameterless constructor
 // (it may be private with `friend class Singleton<T>;`) and becomes visible only after OnSingletonInit()
-// returns. The instance lives until Dispose() or the end of the process.
+// returns. The instance lives until Dispose() or the end of the process; it is a Lifetime, so what it
+// registers ends with it.
 #pragma once
 
+#include "core/life/Lifetime.h"
 #include "core/singleton/ISingleton.h"
 #include "core/system/TypeName.h"
 #include "core/utility/Exceptions.h"
@@ -21,7 +23,7 @@ public:
     using TracedError::TracedError;
 };
 
-template <class T> class Singleton : public ISingleton {
+template <class T> class Singleton : public ISingleton, public Lifetime {
 public:
     static T& S() {
         std::lock_guard<std::recursive_mutex> lock(m_Lock);

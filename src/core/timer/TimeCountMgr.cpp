@@ -7,15 +7,17 @@
 namespace Vantrel {
 
 bool TimeCountMgr::TimeWrap::Add(Action listener) {
+    // Callbacks of owners that are gone go first, so a new owner at the same address is not taken for one.
+    Purge();
     for (const Entry& entry : m_ActionList)
-        if (!entry.removed && entry.action.SameAs(listener)) return false;
+        if (entry.live() && entry.action == listener) return false;
     m_ActionList.push_back(Entry{std::move(listener)});
     return true;
 }
 
 void TimeCountMgr::TimeWrap::Remove(const Action& listener) {
     for (Entry& entry : m_ActionList) {
-        if (entry.removed || !entry.action.SameAs(listener)) continue;
+        if (!entry.live() || !(entry.action == listener)) continue;
         entry.removed = true;
         break;
     }
@@ -30,12 +32,12 @@ void TimeCountMgr::TimeWrap::RemoveAll() {
 
 std::size_t TimeCountMgr::TimeWrap::count() const {
     return static_cast<std::size_t>(
-        std::count_if(m_ActionList.begin(), m_ActionList.end(), [](const Entry& e) { return !e.removed; }));
+        std::count_if(m_ActionList.begin(), m_ActionList.end(), [](const Entry& e) { return e.live(); }));
 }
 
 // Entries are erased only while no walk is running, so a walk's position stays valid.
 void TimeCountMgr::TimeWrap::Purge() {
-    if (m_Firing == 0) m_ActionList.remove_if([](const Entry& e) { return e.removed; });
+    if (m_Firing == 0) m_ActionList.remove_if([](const Entry& e) { return !e.live(); });
 }
 
 void TimeCountMgr::TimeWrap::Fire() {
@@ -51,7 +53,7 @@ void TimeCountMgr::TimeWrap::Fire() {
     // callback that removes and re-adds itself is not called twice in one walk.
     for (auto it = m_ActionList.begin(); it != m_ActionList.end();) {
         const auto successor = std::next(it);
-        if (!it->removed) it->action();
+        if (it->live()) it->action();
         it = it->removed ? successor : std::next(it);
     }
 }

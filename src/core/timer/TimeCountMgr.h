@@ -1,19 +1,17 @@
 // TimeCountMgr: per-key interval tickers on scaled frame time. Every callback registered under one key fires
 // together each time the key's span has elapsed; the span is fixed by the key's first registration.
-// Callbacks have identity (owner + member function, or a plain function) and are held once per key.
+// Callbacks have identity (owner + member function, or a plain function) and are held once per key; a member
+// callback is tied to its owner's life and is dropped, uncalled, once the owner is gone.
 #pragma once
 
+#include "core/life/Delegate.h"
 #include "core/singleton/MonoSingleton.h"
 #include "core/timer/TimeID.h"
 
-#include <array>
 #include <concepts>
-#include <cstring>
-#include <functional>
 #include <list>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
 
 namespace Vantrel {
 
@@ -23,36 +21,7 @@ concept TimeKey = std::is_enum_v<K> || std::is_integral_v<K>;
 class TimeCountMgr : public MonoSingleton<TimeCountMgr> {
 public:
     // A parameterless callback with the identity it is compared by.
-    class Action {
-    public:
-        template <class Owner> static Action Of(Owner* owner, void (Owner::*method)()) {
-            Action action(owner, method);
-            action.m_Call = [owner, method] { (owner->*method)(); };
-            return action;
-        }
-        static Action Of(void (*function)()) {
-            Action action(static_cast<const void*>(nullptr), function);
-            action.m_Call = function;
-            return action;
-        }
-
-        bool SameAs(const Action& other) const {
-            return m_Owner == other.m_Owner && m_Type == other.m_Type && m_Method == other.m_Method;
-        }
-        void operator()() const { m_Call(); }
-
-    private:
-        template <class Owner, class Method>
-        Action(const Owner* owner, Method method) : m_Owner(owner), m_Type(typeid(Method)) {
-            static_assert(sizeof(Method) <= sizeof(m_Method), "method pointer too large");
-            std::memcpy(m_Method.data(), &method, sizeof(Method));
-        }
-
-        const void* m_Owner;
-        std::type_index m_Type;
-        std::array<unsigned char, 16> m_Method{};
-        std::function<void()> m_Call;
-    };
+    using Action = Delegate<>;
 
     // One ticker: its callbacks in registration order, its span and the time gathered since its last tick.
     class TimeWrap {
@@ -81,6 +50,9 @@ public:
         struct Entry {
             Action action;
             bool removed = false;
+
+            // Not removed, and its owner still lives.
+            bool live() const { return !removed && action.alive(); }
         };
 
         void Purge();
@@ -98,11 +70,11 @@ public:
     TimeCountMgr& operator=(const TimeCountMgr&) = delete;
 
     // Finds the key's ticker or creates it with `spanTime`; adds the callback unless present (true when
-    // added).
+    // added). The owner is an engine object, a framework entity or a Lifetime.
     template <TimeKey K, class Owner, class C>
     requires std::derived_from<Owner, C>
     bool Register(K key, Owner* owner, void (C::*fun)(), float spanTime) {
-        return Register(static_cast<int>(key), Action::Of(static_cast<C*>(owner), fun), spanTime);
+        return Register(static_cast<int>(key), Action::Of(owner, fun), spanTime);
     }
     template <TimeKey K> bool Register(K key, void (*fun)(), float spanTime) {
         return Register(static_cast<int>(key), Action::Of(fun), spanTime);
@@ -112,7 +84,7 @@ public:
     template <TimeKey K, class Owner, class C>
     requires std::derived_from<Owner, C>
     void UnRegister(K key, Owner* owner, void (C::*fun)()) {
-        UnRegister(static_cast<int>(key), Action::Of(static_cast<C*>(owner), fun));
+        UnRegister(static_cast<int>(key), Action::Of(owner, fun));
     }
     template <TimeKey K> void UnRegister(K key, void (*fun)()) {
         UnRegister(static_cast<int>(key), Action::Of(fun));

@@ -8,10 +8,10 @@
 
 namespace Vantrel {
 
-std::shared_ptr<Timer::TimeItem> Timer::TimeItem::Allocate(TimerCallback callback, float delayTime,
-                                                           int repeatCount) {
+std::shared_ptr<Timer::TimeItem> Timer::TimeItem::Allocate(OwnerLife owner, TimerCallback callback,
+                                                           float delayTime, int repeatCount) {
     std::shared_ptr<TimeItem> item = ObjectPool<TimeItem>::S().Allocate();
-    item->Set(std::move(callback), delayTime, repeatCount);
+    item->Set(std::move(owner), std::move(callback), delayTime, repeatCount);
     return item;
 }
 
@@ -34,7 +34,8 @@ void Timer::TimeItem::UnRegisterActiveTimeItem(TimeItem& unit) {
     if (found != s_TimeItemMap.end() && found->second.get() == &unit) s_TimeItemMap.erase(found);
 }
 
-void Timer::TimeItem::Set(TimerCallback callback, float delayTime, int repeatCount) {
+void Timer::TimeItem::Set(OwnerLife owner, TimerCallback callback, float delayTime, int repeatCount) {
+    m_Owner = std::move(owner);
     m_Callback = std::move(callback);
     m_DelayTime = delayTime > 0 ? delayTime : 0;
     m_RepeatCount = repeatCount;
@@ -43,6 +44,10 @@ void Timer::TimeItem::Set(TimerCallback callback, float delayTime, int repeatCou
 }
 
 void Timer::TimeItem::OnTimeTick() {
+    if (!m_Owner.alive()) {
+        Cancel();
+        return;
+    }
     if (m_Callback) {
         ++m_CallbackTick;
         // The callback may cancel this item while it runs; it is kept alive here and put back afterwards
@@ -58,6 +63,11 @@ void Timer::TimeItem::OnTimeTick() {
         running(m_CallbackTick);
     }
     if (m_RepeatCount > 0) --m_RepeatCount;
+}
+
+bool Timer::TimeItem::Live() {
+    if (m_IsEnable && !m_Owner.alive()) Cancel();
+    return m_IsEnable;
 }
 
 void Timer::TimeItem::Cancel() {
@@ -76,6 +86,7 @@ bool Timer::TimeItem::isEnable() {
 
 void Timer::TimeItem::OnCacheReset() {
     m_Callback = nullptr;
+    m_Owner = OwnerLife();
     m_CallbackTick = 0;
     m_IsEnable = true;
     m_HeapIndex = 0;
@@ -95,23 +106,20 @@ void Timer::OnSingletonInit() {
     m_CurrentScaleTime = static_cast<float>(Engine::Time::time());
 }
 
-int Timer::Post2Scale(TimerCallback callback, float delay, int repeat) {
-    std::shared_ptr<TimeItem> item = TimeItem::Allocate(std::move(callback), delay, repeat);
-    Post2Scale(*item);
+int Timer::Post(bool scaled, OwnerLife owner, TimerCallback callback, float delay, int repeat) {
+    std::shared_ptr<TimeItem> item = TimeItem::Allocate(std::move(owner), std::move(callback), delay, repeat);
+    if (scaled)
+        Post2Scale(*item);
+    else
+        Post2Really(*item);
     return item->id();
 }
 
-int Timer::Post2Really(TimerCallback callback, float delay, int repeat) {
-    std::shared_ptr<TimeItem> item = TimeItem::Allocate(std::move(callback), delay, repeat);
-    Post2Really(*item);
-    return item->id();
-}
-
-int Timer::Post2Really(TimerCallback callback, std::chrono::system_clock::time_point toTime) {
+int Timer::Post2Really(TimerFunction callback, std::chrono::system_clock::time_point toTime) {
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(toTime - std::chrono::system_clock::now());
     const float delay = seconds.count() > 0 ? static_cast<float>(seconds.count()) : 0.0f;
-    return Post2Really(std::move(callback), delay, 1);
+    return Post2Really(callback, delay, 1);
 }
 
 void Timer::Post2Scale(TimeItem& item) {
@@ -154,7 +162,7 @@ void Timer::Work(Heap& heap, float now) {
             item->Recycle2Cache();
             continue;
         }
-        if (!item->m_IsEnable) {
+        if (!item->Live()) {
             heap.Pop();
             item->Recycle2Cache();
             continue;

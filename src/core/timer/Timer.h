@@ -2,8 +2,14 @@
 // real-time clock, addressed by positive integer ids (-1 means none). Pending items wait in one min-heap per
 // clock; each frame's pass (Update, run by the engine's frame) fires the due real-time items and then the due
 // scaled ones. An item is due in the first pass whose clock is strictly past its due time.
+//
+// A callback is a plain function (or a lambda without captures), or belongs to an owner: an engine object,
+// a framework entity or a Lifetime (by pointer), or an object held by std::shared_ptr. An owner's callback
+// is never called once the owner is gone; its item then leaves as if cancelled:
+//     m_TimerID = Timer::S().Post2Really(this, [this](int) { OnTimeUp(); }, 0.5f);
 #pragma once
 
+#include "core/life/OwnerLife.h"
 #include "core/pool/ICacheAble.h"
 #include "core/pool/ICacheType.h"
 #include "core/singleton/MonoSingleton.h"
@@ -12,6 +18,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace Vantrel {
@@ -20,6 +27,7 @@ class Timer : public MonoSingleton<Timer> {
 public:
     // Called with the number of the firing, counting from 1.
     using TimerCallback = std::function<void(int)>;
+    using TimerFunction = void (*)(int);
 
     // One pending callback: pooled, live from Set until it is recycled.
     class TimeItem : public IBinaryHeapElement,
@@ -32,15 +40,17 @@ public:
         // Live items by id; the map keeps them alive until they are recycled.
         static inline std::unordered_map<int, std::shared_ptr<TimeItem>> s_TimeItemMap;
 
-        static std::shared_ptr<TimeItem> Allocate(TimerCallback callback, float delayTime, int repeatCount);
+        static std::shared_ptr<TimeItem> Allocate(OwnerLife owner, TimerCallback callback, float delayTime,
+                                                  int repeatCount);
         static TimeItem* GetTimeItemByID(int id);
         static void RegisterActiveTimeItem(TimeItem& unit);
         static void UnRegisterActiveTimeItem(TimeItem& unit);
 
-        // Stores the callback, the delay (a negative one counts as 0) and the repeat count (negative: until
-        // cancelled), resets the firing count and registers a new id.
-        void Set(TimerCallback callback, float delayTime, int repeatCount);
+        // Stores the owner, the callback, the delay (a negative one counts as 0) and the repeat count
+        // (negative: until cancelled), resets the firing count and registers a new id.
+        void Set(OwnerLife owner, TimerCallback callback, float delayTime, int repeatCount);
         // One firing: invokes the callback with the new firing count, then counts a positive repeat down.
+        // When the owner is gone the item is cancelled instead.
         void OnTimeTick();
         // Drops the callback and disables the item.
         void Cancel();
@@ -69,7 +79,11 @@ public:
     private:
         friend class Timer;
 
+        // False once cancelled, finished, or found with its owner gone.
+        bool Live();
+
         bool m_IsEnable = true;
+        OwnerLife m_Owner;
         float m_DelayTime = 0;
         int m_RepeatCount = 0;
         TimerCallback m_Callback;
@@ -87,16 +101,41 @@ public:
     // Empties both heaps and reads both clocks.
     void OnSingletonInit() override;
 
-    int Post2Scale(TimerCallback callback, float delay) { return Post2Scale(std::move(callback), delay, 1); }
-    // `repeat` firings on the scaled clock: negative until cancelled, 0 never.
-    int Post2Scale(TimerCallback callback, float delay, int repeat);
-    int Post2Really(TimerCallback callback, float delay) {
-        return Post2Really(std::move(callback), delay, 1);
+    // `repeat` firings on the scaled clock (negative: until cancelled, 0: never) of a plain function.
+    int Post2Scale(TimerFunction callback, float delay, int repeat = 1) {
+        return Post(true, OwnerLife(), callback, delay, repeat);
     }
-    int Post2Really(TimerCallback callback, float delay, int repeat);
+    // The same for a callback of `owner` (a pointer to a LifeOwner, or a std::shared_ptr or std::weak_ptr).
+    template <class Owner>
+    int Post2Scale(const Owner& owner, TimerCallback callback, float delay, int repeat = 1) {
+        return Post(true, LifeOf(owner), std::move(callback), delay, repeat);
+    }
+    // `repeat` firings on the real-time clock, in the same two forms.
+    int Post2Really(TimerFunction callback, float delay, int repeat = 1) {
+        return Post(false, OwnerLife(), callback, delay, repeat);
+    }
+    template <class Owner>
+    int Post2Really(const Owner& owner, TimerCallback callback, float delay, int repeat = 1) {
+        return Post(false, LifeOf(owner), std::move(callback), delay, repeat);
+    }
+    // A callable with state needs its owner (see above).
+    template <class F>
+    requires(!std::is_convertible_v<F, TimerFunction> &&
+             std::is_invocable_v<F&, int>) int Post2Scale(F&&, float, int = 1) {
+        static_assert(sizeof(F) == 0,
+                      "a timer callback that captures needs its owner: Post2Scale(owner, callback, delay)");
+        return -1;
+    }
+    template <class F>
+    requires(!std::is_convertible_v<F, TimerFunction> &&
+             std::is_invocable_v<F&, int>) int Post2Really(F&&, float, int = 1) {
+        static_assert(sizeof(F) == 0,
+                      "a timer callback that captures needs its owner: Post2Really(owner, callback, delay)");
+        return -1;
+    }
     // One firing on the real-time clock after the whole seconds from the local clock's now to `toTime`
     // (0 when that lies in the past).
-    int Post2Really(TimerCallback callback, std::chrono::system_clock::time_point toTime);
+    int Post2Really(TimerFunction callback, std::chrono::system_clock::time_point toTime);
     // (Re)schedules a set item: due at the stored clock value plus its delay.
     void Post2Scale(TimeItem& item);
     void Post2Really(TimeItem& item);
@@ -117,6 +156,7 @@ public:
 private:
     using Heap = BinaryHeap<TimeItem>;
 
+    int Post(bool scaled, OwnerLife owner, TimerCallback callback, float delay, int repeat);
     static void Work(Heap& heap, float now);
     static void Schedule(Heap& heap, TimeItem& item, float now);
 

@@ -13,8 +13,5 @@ MaxSdkLink::~MaxSdkLink() {
 
 void MaxSdkLink::After(float seconds, std::function<void()> action) {
     Vantrel::Timer::S().Post2Scale(
-        [alive = std::weak_ptr<const bool>(m_Alive), action = std::move(action)](int) {
-            if (!alive.expired()) action();
-        },
-        seconds);
+        m_Alive, [action = std::move(action)](int) { action(); }, seconds);
 }

@@ -63,6 +63,7 @@ void IntroPanel::OnPanelOpen(const std::vector<std::any>&) {
     if (videoPlayer) videoPlayer->Play();
     const Engine::Ref<IntroPanel> self(this);
     m_SkipTimer = Vantrel::Timer::S().Post2Really(
+        this,
         [self](int) {
             if (!self) return;
             self->m_SkipTimer = -1;
@@ -113,6 +114,7 @@ void IntroPanel::ShowOrder() {
     }
     const Engine::Ref<IntroPanel> self(this);
     m_OrderTimer = Vantrel::Timer::S().Post2Really(
+        this,
         [self](int) {
             if (!self) return;
             self->m_OrderTimer = -1;

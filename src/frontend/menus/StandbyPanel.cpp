@@ -85,6 +85,7 @@ void StandbyPanel::OnPanelOpen(const std::vector<std::any>&) {
         if (Transform* t = rain.get()) t->gameObject()->SetActive(false);
     const Engine::Ref<StandbyPanel> self(this);
     rainWaitTimerIndex = Vantrel::Timer::S().Post2Really(
+        this,
         [self](int) {
             if (!self) return;
             self->rainWaitTimerIndex = -1;
@@ -230,6 +231,7 @@ void StandbyPanel::PlayRainDropAnim(float delay) {
 void StandbyPanel::Blink(TransformList& list, float delay, int& timerIndex) {
     const Engine::Ref<StandbyPanel> self(this);
     timerIndex = Vantrel::Timer::S().Post2Really(
+        this,
         [self, &list, delay, &timerIndex](int) {
             if (!self) return;
             for (const auto& item : list)
@@ -247,6 +249,7 @@ void StandbyPanel::PlayTowerAnim() {
     SetLocalX(tower, kTowerStartX);
     const Engine::Ref<StandbyPanel> self(this);
     towerTimerIndex = Vantrel::Timer::S().Post2Really(
+        this,
         [self](int) {
             if (!self || !self->towerTrans) return;
             self->towerTimerIndex = -1;
@@ -287,6 +290,7 @@ void StandbyPanel::OnClickStart() {
     m_Introducing = true;
     const Engine::Ref<StandbyPanel> self(this);
     Vantrel::Timer::S().Post2Really(
+        this,
         [self](int) {
             if (self) self->CloseSelfPanel();
         },

@@ -15,6 +15,7 @@ void DelayCommand::SetParam(const GuideParams& param) {
 void DelayCommand::OnStart() {
     CancelTimer();
     m_Timer = Vantrel::Timer::S().Post2Scale(
+        this,
         [this](int) {
             m_Timer = -1;
             FinishStep();

@@ -15,6 +15,7 @@ void DelayTrigger::SetParam(const GuideParams& param) {
 void DelayTrigger::Start(std::function<void()> finishAction) {
     m_Listener = std::move(finishAction);
     m_TimerID = Vantrel::Timer::S().Post2Really(
+        this,
         [this](int) {
             m_TimerID = -1;
             m_IsReady = true;

@@ -132,6 +132,7 @@ void JumpObject::SetLaugh() {
     CancelTimer(laughIndex);
     SetShowSprite(laughtSprite);
     laughIndex = Vantrel::Timer::S().Post2Really(
+        this,
         [self = Engine::Ref<JumpObject>(this)](int) {
             if (!self) return;
             self->laughIndex = -1;
@@ -145,6 +146,7 @@ void JumpObject::SetRise(float during) {
     SetShowSprite(riseSprite);
     lockImg = true;
     riseIndex = Vantrel::Timer::S().Post2Really(
+        this,
         [self = Engine::Ref<JumpObject>(this)](int) {
             if (!self) return;
             self->riseIndex = -1;

@@ -95,6 +95,7 @@ void WallRunObject::SetInvincible(float time) {
     if (wudiImage) wudiImage->gameObject()->SetActive(true);
     invincible = true;
     invincibleIndex = Vantrel::Timer::S().Post2Really(
+        this,
         [self = Engine::Ref<WallRunObject>(this)](int) {
             if (!self) return;
             if (self->wudiImage) self->wudiImage->gameObject()->SetActive(false);
@@ -117,6 +118,7 @@ void WallRunObject::PlaySubHP() {
     if (!showImage) return;
     showImage->SetColor(Engine::Color::white());
     subHPIndex = Vantrel::Timer::S().Post2Really(
+        this,
         [self = Engine::Ref<WallRunObject>(this)](int count) {
             if (!self || !self->showImage) return;
             Engine::Color colour = self->showImage->color();

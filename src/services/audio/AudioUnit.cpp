@@ -98,7 +98,9 @@ void AudioUnit::PlayAudioClip() {
 void AudioUnit::PostEndTimer(float delay) {
     std::weak_ptr<AudioUnit> weak = weak_from_this();
     const int id = m_ID;
+    // The unit is held while its callback runs, which may release it.
     m_TimeItemID = Timer::S().Post2Really(
+        weak,
         [weak, id](int) {
             if (auto unit = weak.lock(); unit && unit->m_ID == id) unit->OnSoundPlayFinish();
         },
@@ -148,6 +150,7 @@ void AudioUnit::Resume() {
         std::weak_ptr<AudioUnit> weak = weak_from_this();
         const int id = m_ID;
         m_TimeItemID = Timer::S().Post2Really(
+            weak,
             [weak, id](int) {
                 if (auto unit = weak.lock(); unit && unit->m_ID == id) unit->OnResumeTimeTick();
             },

@@ -22,6 +22,7 @@ std::shared_ptr<ParticleUnit> ParticleMgr::Make(const std::string& name, const E
         const int id = unit->id();
         // The unit may have been returned early and taken again for another effect: only this one goes.
         Timer::S().Post2Really(
+            weak,
             [weak, id](int) {
                 if (auto live = weak.lock(); live && !live->cacheFlag() && live->id() == id)
                     live->Recycle2Cache();

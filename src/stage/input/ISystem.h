@@ -1,7 +1,10 @@
-// ISystem: a per-frame system run by SystemMgr while a stage is played.
+// ISystem: a per-frame system run by SystemMgr while a stage is played. A Lifetime, so the listeners and
+// timers a system registers end with it.
 #pragma once
 
-class ISystem {
+#include "core/life/Lifetime.h"
+
+class ISystem : public Vantrel::Lifetime {
 public:
     virtual ~ISystem() = default;
     virtual void Init() = 0;

@@ -89,6 +89,7 @@ void ObtainPackagePanel::OpenBox() {
     if (boxCloseTrans) boxCloseTrans->gameObject()->SetActive(false);
     if (boxOpenTrans) boxOpenTrans->gameObject()->SetActive(true);
     m_OpenTimer = Vantrel::Timer::S().Post2Really(
+        this,
         [this](int) {
             m_OpenTimer = -1;
             Turn2Icon();

@@ -76,6 +76,7 @@ void ClickController::CancelPending() {
 int ClickController::PostStep(void (ClickController::*step)()) {
     Engine::Ref<ClickController> self(this);
     return Vantrel::Timer::S().Post2Really(
+        this,
         [self, step](int) {
             if (ClickController* c = self.get()) {
                 c->timeIndex = -1;

@@ -11,6 +11,7 @@ void TimeCtrlController::Turn2AppointState(int stateIndex) {
     auto it = Data()->AllTimeCtrlDataMap.find(stateIndex);
     if (it == Data()->AllTimeCtrlDataMap.end()) return;
     timeIndex = Vantrel::Timer::S().Post2Really(
+        this,
         [self = Engine::Ref<TimeCtrlController>(this)](int) {
             if (TimeCtrlController* controller = self.get()) controller->OnTimeUp();
         },

@@ -95,6 +95,7 @@ void PassStageMaskPanel::OnMaskOpaque() {
     // The new stage's overlay opened on the top layer too: the loading screen stays above it until it fades.
     transform()->SetAsLastSibling();
     m_WaitTimer = Vantrel::Timer::S().Post2Really(
+        this,
         [this](int) {
             m_WaitTimer = -1;
             if (!maskImage) return;

@@ -112,7 +112,8 @@ TEST_F(ApplicationMgrTest, AThrowingPauseListenerKeepsTheAfterEventFromBeingSent
 }
 
 // A per-frame callback that records its label.
-struct Recorder {
+struct Recorder : Lifetime {
+    Recorder(std::vector<std::string>* into, std::string name) : calls(into), label(std::move(name)) {}
     std::vector<std::string>* calls;
     std::string label;
     void Tick() { calls->push_back(label); }
@@ -192,7 +193,8 @@ TEST_F(OnUpdateTest, AddAndRemoveRules) {
 }
 
 // Changes during the frame's walk: a callback that adds or removes others.
-struct Changer {
+struct Changer : Lifetime {
+    Changer(ApplicationMgr* on, std::function<void()> edit) : mgr(on), change(std::move(edit)) {}
     ApplicationMgr* mgr;
     std::function<void()> change;
     void Tick() {
@@ -216,7 +218,7 @@ TEST_F(OnUpdateTest, ChangesDuringTheWalkApplyFromTheNextFrame) {
     EXPECT_EQ(Frame(), (Strings{"a", "b"}));
 }
 
-struct Thrower {
+struct Thrower : Lifetime {
     int calls = 0;
     void Tick() {
         ++calls;

@@ -67,7 +67,8 @@ TEST_F(FlowFixture, ResetCancelsTheAdvertTimerAndClearsStateAndModeSilently) {
     game.SetGameModelType(GameModelType::Main);
     game.GameState(GameState::Start);
     events.clear();
-    game.gamingADTimeIndex = Vantrel::Timer::S().Post2Really([&](int) { ++fired; }, 0.1f);
+    game.gamingADTimeIndex = Vantrel::Timer::S().Post2Really(
+        &game, [&](int) { ++fired; }, 0.1f);
     game.Reset();
     app->Step(30);
     EXPECT_EQ(fired, 0);
