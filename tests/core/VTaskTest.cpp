@@ -1,4 +1,5 @@
 #include "core/task/VTask.h"
+#include "core/life/Lifetime.h"
 #include "core/task/VCancellationToken.h"
 #include "core/task/VTaskHelper.h"
 
@@ -362,28 +363,79 @@ TEST_F(VTaskTest, WaitSendsAFaultToTheHandler) {
     EXPECT_TRUE(any.GetResult());
 }
 
+// A token callback that records its name, or throws it.
+struct Step : Vantrel::Lifetime {
+    Step(std::vector<std::string>& into, std::string label) : events(&into), name(std::move(label)) {}
+    void Run() { events->push_back(name); }
+    void Fail() { throw Boom(name); }
+    std::vector<std::string>* events;
+    std::string name;
+};
+
+using Callback = VCancellationToken::Callback;
+
+std::vector<std::string>* g_FreeEvents = nullptr;
+void FreeStep() {
+    g_FreeEvents->push_back("free");
+}
+
 TEST_F(VTaskTest, CancellationTokenRunsItsCallbacksOnce) {
+    Step a(events, "a"), b(events, "b"), c(events, "c"), late(events, "late");
     VCancellationToken token;
     EXPECT_FALSE(token.IsCancel());
-    token.Add([&] { events.push_back("a"); });
-    const auto b = token.Add([&] { events.push_back("b"); });
-    token.Add([&] { events.push_back("c"); });
-    token.Remove(b);
+    token.Add(Callback::Of(&a, &Step::Run));
+    token.Add(Callback::Of(&b, &Step::Run));
+    token.Add(Callback::Of(&c, &Step::Run));
+    token.Remove(Callback::Of(&b, &Step::Run));
     token.Cancel();
     EXPECT_TRUE(token.IsCancel());
     token.Cancel();
     token.Invoke();
     EXPECT_EQ(events, (std::vector<std::string>{"a", "c"}));
 
-    EXPECT_EQ(token.Add([&] { events.push_back("late"); }), 0u);
+    EXPECT_FALSE(token.Add(Callback::Of(&late, &Step::Run)));
     EXPECT_EQ(events.back(), "late");
 }
 
-TEST_F(VTaskTest, CancellationCallbackErrorSkipsTheRest) {
+TEST_F(VTaskTest, CancellationTokenHoldsEachCallbackOnce) {
+    g_FreeEvents = &events;
     VCancellationToken token;
-    token.Add([&] { events.push_back("a"); });
-    token.Add([] { throw Boom("cb"); });
-    token.Add([&] { events.push_back("c"); });
+    token.Add(&FreeStep);
+    token.Add(&FreeStep);
+    token.Cancel();
+    EXPECT_EQ(events, (std::vector<std::string>{"free"}));
+
+    events.clear();
+    Step a(events, "a"), b(events, "b");
+    VCancellationToken members;
+    EXPECT_TRUE(members.Add(Callback::Of(&a, &Step::Run)));
+    EXPECT_FALSE(members.Add(Callback::Of(&a, &Step::Run)));
+    EXPECT_TRUE(members.Add(Callback::Of(&b, &Step::Run)));
+    EXPECT_TRUE(members.Add(Callback::Of(&a, &Step::Fail))) << "another method of the same owner";
+    members.Remove(Callback::Of(&a, &Step::Fail));
+    members.Cancel();
+    EXPECT_EQ(events, (std::vector<std::string>{"a", "b"}));
+    g_FreeEvents = nullptr;
+}
+
+TEST_F(VTaskTest, CancellationCallbackOfAGoneOwnerDoesNotRun) {
+    VCancellationToken token;
+    {
+        Step gone(events, "gone");
+        token.Add(Callback::Of(&gone, &Step::Run));
+    }
+    Step kept(events, "kept");
+    token.Add(Callback::Of(&kept, &Step::Run));
+    token.Cancel();
+    EXPECT_EQ(events, (std::vector<std::string>{"kept"}));
+}
+
+TEST_F(VTaskTest, CancellationCallbackErrorSkipsTheRest) {
+    Step a(events, "a"), cb(events, "cb"), c(events, "c");
+    VCancellationToken token;
+    token.Add(Callback::Of(&a, &Step::Run));
+    token.Add(Callback::Of(&cb, &Step::Fail));
+    token.Add(Callback::Of(&c, &Step::Run));
     token.Cancel();
     EXPECT_EQ(events, (std::vector<std::string>{"a"}));
     EXPECT_EQ(handled, (std::vector<std::string>{"cb"}));

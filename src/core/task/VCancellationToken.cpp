@@ -6,22 +6,26 @@
 
 namespace Vantrel {
 
-std::uint64_t VCancellationToken::Add(Callback callback) {
+bool VCancellationToken::Add(const Callback& callback) {
     if (!m_Actions) {
         try {
-            if (callback) callback();
+            callback();
         } catch (...) {
             VTaskBase::ReportException(std::current_exception());
         }
-        return 0;
+        return false;
     }
-    m_Actions->emplace_back(++m_NextKey, std::move(callback));
-    return m_NextKey;
+    // Callbacks of owners that are gone leave first, so a new owner at the same address is not taken for one.
+    std::erase_if(*m_Actions, [](const Callback& known) { return !known.alive(); });
+    if (std::find(m_Actions->begin(), m_Actions->end(), callback) != m_Actions->end()) return false;
+    m_Actions->push_back(callback);
+    return true;
 }
 
-void VCancellationToken::Remove(std::uint64_t key) {
+void VCancellationToken::Remove(const Callback& callback) {
     if (!m_Actions) return;
-    std::erase_if(*m_Actions, [key](const auto& entry) { return entry.first == key; });
+    const auto found = std::find(m_Actions->begin(), m_Actions->end(), callback);
+    if (found != m_Actions->end()) m_Actions->erase(found);
 }
 
 void VCancellationToken::Cancel() {
@@ -32,8 +36,8 @@ void VCancellationToken::Invoke() {
     auto actions = std::exchange(m_Actions, std::nullopt);
     if (!actions) return;
     try {
-        for (auto& [key, callback] : *actions)
-            if (callback) callback();
+        for (const Callback& callback : *actions)
+            callback();
     } catch (...) {
         VTaskBase::ReportException(std::current_exception());
     }

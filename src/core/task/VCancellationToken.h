@@ -1,23 +1,23 @@
-// VCancellationToken: a set of callbacks run once when the token is cancelled.
+// VCancellationToken: a set of callbacks run once when the token is cancelled. A callback is an owner's
+// member function or a plain function (see Delegate); the same callback added twice is held once.
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include "core/life/Delegate.h"
+
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace Vantrel {
 
 class VCancellationToken {
 public:
-    using Callback = std::function<void()>;
+    using Callback = Delegate<>;
 
-    // Adds `callback` and returns its key for Remove. On a cancelled token it runs at once (an error goes to
-    // VTask::ExceptionHandler) and the key is 0.
-    std::uint64_t Add(Callback callback);
-    // Removes the callback added under `key`; nothing once cancelled.
-    void Remove(std::uint64_t key);
+    // Adds `callback` unless the set holds it already; true when added. On a cancelled token it runs at once
+    // (an error goes to VTask::ExceptionHandler) and false is returned.
+    bool Add(const Callback& callback);
+    // Removes the callback; nothing once cancelled.
+    void Remove(const Callback& callback);
 
     bool IsCancel() const { return !m_Actions.has_value(); }
     // Invoke() unless already cancelled.
@@ -27,8 +27,7 @@ public:
     void Invoke();
 
 private:
-    std::optional<std::vector<std::pair<std::uint64_t, Callback>>> m_Actions{std::in_place};
-    std::uint64_t m_NextKey = 0;
+    std::optional<std::vector<Callback>> m_Actions{std::in_place};
 };
 
 } // namespace Vantrel
