@@ -189,6 +189,13 @@ void Destroy(GameObject* object) {
     if (owned) scene.Bury(std::move(owned));
 }
 
+void DestroyAtEndOfFrame(GameObject* object) {
+    if (!object || !object->alive() || object->m_DestroyStarted) return;
+    App& app = App::Get();
+    SceneGraph& scene = app.scene();
+    if (scene.QueueDestroy(object)) app.AddFrameCallback([&scene] { scene.DestroyQueued(); });
+}
+
 void DontDestroyOnLoad(GameObject* object) {
     if (!object || !object->alive()) return;
     if (object->m_Parent) {

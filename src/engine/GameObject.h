@@ -73,6 +73,7 @@ private:
     friend GameObject* Instantiate(const GameObject&, Transform*, bool);
     friend void Destroy(GameObject*);
     friend void Destroy(Component*);
+    friend void DestroyAtEndOfFrame(GameObject*);
     friend void DontDestroyOnLoad(GameObject*);
 
     explicit GameObject(std::string name);
@@ -118,6 +119,9 @@ template <class T> T* Instantiate(const T& component, Transform* parent = nullpt
 // Gone from every lookup at once (OnDisable/OnDestroy run now); the memory is freed at the end of the frame.
 void Destroy(GameObject* object);
 void Destroy(Component* component);
+// Leaves the object live, and in every lookup, for the rest of the frame; it is destroyed as by Destroy after
+// the late update (before the frame is drawn).
+void DestroyAtEndOfFrame(GameObject* object);
 // Keeps a root object (and its tree) across scene loads.
 void DontDestroyOnLoad(GameObject* object);
 inline void DontDestroyOnLoad(Component* component) {

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -59,7 +60,23 @@ void SceneGraph::Compact() {
     std::erase_if(m_Behaviours, [](Behaviour* b) { return !b->alive(); });
 }
 
+bool SceneGraph::QueueDestroy(GameObject* object) {
+    m_DestroyQueue.emplace_back(object);
+    return !std::exchange(m_DestroyQueueHooked, true);
+}
+
+void SceneGraph::DestroyQueued() {
+    while (!m_DestroyQueue.empty()) {
+        std::vector<Ref<GameObject>> queued = std::move(m_DestroyQueue);
+        m_DestroyQueue.clear();
+        for (const Ref<GameObject>& object : queued)
+            Destroy(object.get());
+    }
+}
+
 void SceneGraph::FreeGraveyard() {
+    // What was queued after the frame's own pass goes now, before anything is freed.
+    DestroyQueued();
     // Freeing can run destructors that destroy more; loop until nothing is left.
     while (!graveyardEmpty()) {
         Compact();

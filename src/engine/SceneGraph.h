@@ -1,6 +1,9 @@
 #pragma once
 // SceneGraph: the App's scene. Owns the root objects in order, the behaviours registered for the frame
-// passes, and the graveyard of destroyed objects and components that are freed at the end of the frame.
+// passes, the objects waiting to be destroyed at the end of the frame, and the graveyard of destroyed objects
+// and components that are freed at the end of the frame.
+#include "engine/Ref.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -24,6 +27,12 @@ public:
     int RootIndex(const GameObject* object) const;
     void MoveRoot(const GameObject* object, int index);
 
+    // Keeps the object live until the end of the frame, then destroys it. True for the first object queued
+    // in this scene's life: the caller then has DestroyQueued() run once every frame after the late update.
+    bool QueueDestroy(GameObject* object);
+    // Destroys the queued objects (also those queued while it runs).
+    void DestroyQueued();
+
     // Destroyed things wait here until the end of the frame.
     void Bury(std::unique_ptr<GameObject> object);
     void Bury(std::unique_ptr<Component> component);
@@ -45,6 +54,8 @@ private:
     void Compact();
 
     std::vector<std::unique_ptr<GameObject>> m_Roots;
+    std::vector<Ref<GameObject>> m_DestroyQueue;
+    bool m_DestroyQueueHooked = false;
     std::vector<std::unique_ptr<GameObject>> m_DeadObjects;
     std::vector<std::unique_ptr<Component>> m_DeadComponents;
     std::vector<Behaviour*> m_Behaviours;

@@ -81,6 +81,37 @@ TEST_F(ObjectPoolTest, RecycleRefusesNullAndSecondReturns) {
     EXPECT_EQ(a->resets, 1);
 }
 
+// A pooled object whose reset puts every field back to its start, its cache flag too.
+class Fresh : public Vantrel::ICacheAble {
+public:
+    int value = 0;
+    void OnCacheReset() override { *this = Fresh(); }
+    bool cacheFlag() const override { return m_Cached; }
+    void setCacheFlag(bool flag) override { m_Cached = flag; }
+
+private:
+    bool m_Cached = false;
+};
+
+TEST_F(ObjectPoolTest, ASecondReturnIsRefusedAndLoggedWhateverTheResetDid) {
+    ObjectPool<Fresh>& fresh = ObjectPool<Fresh>::S();
+    fresh.setMaxCacheCount(0);
+    auto a = fresh.Allocate();
+    EXPECT_TRUE(fresh.Recycle(a));
+    std::vector<std::string> errors;
+    auto previous = Engine::SetConsoleSink([&](Engine::ConsoleLevel level, std::string_view text) {
+        if (level == Engine::ConsoleLevel::Error) errors.emplace_back(text);
+    });
+    EXPECT_FALSE(fresh.Recycle(a));
+    a->setCacheFlag(false);
+    EXPECT_FALSE(fresh.Recycle(a)) << "known as cached even with its flag cleared by someone else";
+    Engine::SetConsoleSink(previous);
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors.front().find("returned twice"), std::string::npos);
+    EXPECT_EQ(fresh.CurrentCount(), 1);
+    EXPECT_NE(fresh.Allocate(), fresh.Allocate()) << "one object is never handed to two owners";
+}
+
 TEST_F(ObjectPoolTest, AFullPoolResetsAndDropsWithoutFreeingWhatIsStillHeld) {
     pool().setMaxCacheCount(2);
     auto a = pool().Allocate();
@@ -218,6 +249,8 @@ TEST_F(GameObjectPoolTest, InitPoolMakesCopiesInAdvanceUpToTheCap) {
         EXPECT_EQ(counts->cacheResets, c.cached);
         ASSERT_NE(pool.root(), nullptr);
         EXPECT_EQ(pool.root()->gameObject()->name(), "GamingGoPool");
+        // The copies beyond the cap go at the end of the frame.
+        app.StepFrame(0.1);
         EXPECT_EQ(pool.root()->childCount(), c.cached);
         pool.RemoveAllObject(true, false);
     }
@@ -259,17 +292,47 @@ TEST_F(GameObjectPoolTest, ReuseIsLastInFirstOut) {
     EXPECT_EQ(pool.Allocate(), a);
 }
 
-TEST_F(GameObjectPoolTest, ACopyReturnedToAFullPoolIsDestroyed) {
+TEST_F(GameObjectPoolTest, ACopyReturnedToAFullPoolIsDestroyedAtTheEndOfTheFrame) {
     GameObjectPool pool;
     pool.InitPool("Pool", prefab, nullptr, 1, 1);
     Engine::GameObject* extra = pool.CreateNewGameObject();
+    extra->SetActive(true);
     *counts = {};
     Engine::Ref<Engine::GameObject> watch(extra);
     pool.Recycle(extra);
     EXPECT_EQ(counts->resets2Cache, 1);
     EXPECT_EQ(counts->cacheResets, 0);
-    EXPECT_FALSE(watch.alive());
     EXPECT_EQ(pool.currentCount(), 1);
+    // The caller may still touch it for the rest of the frame.
+    ASSERT_TRUE(watch.alive());
+    EXPECT_NE(extra->GetComponent<RowCache>(), nullptr);
+    EXPECT_TRUE(extra->activeSelf());
+    app.StepFrame(0.1);
+    EXPECT_FALSE(watch.alive());
+}
+
+TEST_F(GameObjectPoolTest, ASecondReturnIsRefusedAndLogged) {
+    GameObjectPool pool;
+    pool.InitPool("Pool", prefab, nullptr, 2, 0);
+    Engine::GameObject* a = pool.Allocate();
+    Engine::GameObject* b = pool.Allocate();
+    Engine::GameObject* c = pool.CreateNewGameObject();
+    pool.Recycle(a);
+    pool.Recycle(b);
+    pool.Recycle(c);
+    *counts = {};
+    const auto lines = CaptureLog([&] {
+        pool.Recycle(a);
+        pool.Recycle(c);
+    });
+    EXPECT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines.front().find("returned to the pool twice"), std::string::npos);
+    EXPECT_EQ(counts->recycled + counts->resets2Cache + counts->cacheResets, 0)
+        << "a refusal changes nothing";
+    EXPECT_EQ(pool.currentCount(), 2);
+    Engine::GameObject* first = pool.Allocate();
+    Engine::GameObject* second = pool.Allocate();
+    EXPECT_NE(first, second) << "one copy is never handed to two owners";
     app.StepFrame(0.1);
 }
 
@@ -312,8 +375,9 @@ TEST_F(GameObjectPoolTest, RootGoesUnderTheGivenParentAndRemoveAllDestroysIt) {
     EXPECT_TRUE(root.alive());
     EXPECT_EQ(pool.CreateNewGameObject(), nullptr);
     pool.RemoveAllObject(true, false);
-    EXPECT_FALSE(root.alive());
     EXPECT_EQ(pool.currentCount(), 0);
+    app.StepFrame(0.1);
+    EXPECT_FALSE(root.alive());
 }
 
 } // namespace

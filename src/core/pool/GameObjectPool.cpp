@@ -53,12 +53,18 @@ Engine::GameObject* GameObjectPool::Allocate() {
 
 void GameObjectPool::Recycle(Engine::GameObject* go) {
     if (go == nullptr) return;
+    DropDead();
+    if (Returned(go)) {
+        Log::E("{0}: {1} was returned to the pool twice; the second return is refused", m_PoolName,
+               go->name());
+        return;
+    }
     Strategy().OnRecycle(go);
     if (auto* reset = go->GetComponent<PoolObjectReset>()) reset->OnReset2Cache();
 
-    DropDead();
     if (m_MaxCount > 0 && static_cast<int>(m_CacheStack.size()) >= m_MaxCount) {
-        Engine::Destroy(go);
+        Engine::DestroyAtEndOfFrame(go);
+        m_Dropped.emplace_back(go);
         return;
     }
     if (auto* cacheAble = go->GetComponent<ICacheAble>()) {
@@ -97,9 +103,9 @@ void GameObjectPool::RemoveAllObject(bool destroySelf, bool destoryPrefab) {
     }
     if (!destroySelf) return;
     for (auto& cached : m_CacheStack)
-        if (cached) Engine::Destroy(cached.get());
+        if (cached) Engine::DestroyAtEndOfFrame(cached.get());
     m_CacheStack.clear();
-    if (m_Root) Engine::Destroy(m_Root->gameObject());
+    if (m_Root) Engine::DestroyAtEndOfFrame(m_Root->gameObject());
     m_Root.reset();
 }
 
@@ -114,7 +120,15 @@ IGameObjectPoolStrategy& GameObjectPool::Strategy() const {
 
 // Copies destroyed by others (or with the scene) no longer count as cached.
 void GameObjectPool::DropDead() {
-    std::erase_if(m_CacheStack, [](const Engine::Ref<Engine::GameObject>& cached) { return !cached; });
+    const auto dead = [](const Engine::Ref<Engine::GameObject>& copy) { return !copy; };
+    std::erase_if(m_CacheStack, dead);
+    std::erase_if(m_Dropped, dead);
+}
+
+bool GameObjectPool::Returned(const Engine::GameObject* go) const {
+    const auto same = [go](const Engine::Ref<Engine::GameObject>& copy) { return copy.get() == go; };
+    return std::any_of(m_CacheStack.begin(), m_CacheStack.end(), same) ||
+           std::any_of(m_Dropped.begin(), m_Dropped.end(), same);
 }
 
 } // namespace Vantrel

@@ -28,7 +28,8 @@ public:
     // A cached copy, or a fresh one when the cache is empty; still inactive and under the root. Null when the
     // pool has no template.
     Engine::GameObject* Allocate();
-    // Takes a copy back: resets it and hides it under the root, or destroys it when the cache is full.
+    // Takes a copy back: resets it and hides it under the root, or, when the cache is full, destroys it at
+    // the end of the frame (it stays usable until then). A copy already returned is refused (logged).
     void Recycle(Engine::GameObject* go);
 
     // The cap; 0 or less means none.
@@ -37,7 +38,8 @@ public:
     void setMaxCacheCount(int value);
     int currentCount();
 
-    // Destroys the template (destoryPrefab) and/or every cached copy and the root (destroySelf).
+    // Destroys the template at once (destoryPrefab) and/or, at the end of the frame, every cached copy and
+    // the root (destroySelf).
     void RemoveAllObject(bool destroySelf, bool destoryPrefab);
 
     // A new copy of the template under the root, keeping the template's world placement; null without one.
@@ -49,12 +51,16 @@ public:
 private:
     IGameObjectPoolStrategy& Strategy() const;
     void DropDead();
+    // Cached, or waiting to be destroyed after coming back to a full cache.
+    bool Returned(const Engine::GameObject* go) const;
 
     std::string m_PoolName;
     Engine::Ref<Engine::Transform> m_Root;
     Engine::Ref<Engine::GameObject> m_Prefab;
     int m_MaxCount = 10;
     std::vector<Engine::Ref<Engine::GameObject>> m_CacheStack;
+    // Copies that came back to a full cache, destroyed at the end of the frame.
+    std::vector<Engine::Ref<Engine::GameObject>> m_Dropped;
     IGameObjectPoolStrategy* m_Strategy = nullptr;
 };
 

@@ -4,11 +4,14 @@
 // itself back (ICacheType) derives from std::enable_shared_from_this and recycles shared_from_this().
 #pragma once
 
+#include "core/log/Log.h"
 #include "core/pool/ICacheAble.h"
 #include "core/singleton/Singleton.h"
+#include "core/system/TypeName.h"
 
 #include <concepts>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace Vantrel {
@@ -25,19 +28,29 @@ public:
         } else {
             result = std::move(m_CacheStack.back());
             m_CacheStack.pop_back();
+            m_Cached.erase(result.get());
         }
         result->setCacheFlag(false);
         return result;
     }
 
-    // Gives `t` back. False when it is null or already cached, and when the cache is full: the object is then
-    // reset and dropped. True when cached.
+    // Gives `t` back. False when it is null, and when the cache is full: the object is then reset and
+    // dropped. An object already returned (cached, or dropped by a full cache) is refused with a log line and
+    // left as it is. True when cached.
     bool Recycle(std::shared_ptr<T> t) {
-        if (!t || t->cacheFlag()) return false;
+        if (!t) return false;
+        if (t->cacheFlag() || m_Cached.contains(t.get())) {
+            Log::E("ObjectPool<{0}>: an object was returned twice; the second return is refused",
+                   ShortTypeName<T>());
+            return false;
+        }
         const bool full = m_MaxCount > 0 && static_cast<int>(m_CacheStack.size()) >= m_MaxCount;
         t->setCacheFlag(true);
         t->OnCacheReset();
+        // A reset that puts every field back to its start must not let the object be returned again.
+        t->setCacheFlag(true);
         if (full) return false;
+        m_Cached.insert(t.get());
         m_CacheStack.push_back(std::move(t));
         return true;
     }
@@ -56,7 +69,10 @@ public:
     void setMaxCacheCount(int value) {
         m_MaxCount = value;
         const std::size_t keep = value > 0 ? static_cast<std::size_t>(value) : 0;
-        if (m_CacheStack.size() > keep) m_CacheStack.resize(keep);
+        while (m_CacheStack.size() > keep) {
+            m_Cached.erase(m_CacheStack.back().get());
+            m_CacheStack.pop_back();
+        }
     }
 
     int CurrentCount() const { return static_cast<int>(m_CacheStack.size()); }
@@ -67,6 +83,8 @@ private:
 
     int m_MaxCount = 0;
     std::vector<std::shared_ptr<T>> m_CacheStack;
+    // The objects of m_CacheStack, to know a second return of one whatever its flag says.
+    std::unordered_set<const T*> m_Cached;
 };
 
 } // namespace Vantrel
