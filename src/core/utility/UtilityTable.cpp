@@ -22,10 +22,14 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The trimmed text with a leading '+' dropped; empty when what follows the sign cannot start a number.
+// The trimmed text with a leading '+' dropped; empty when what follows its one sign cannot start a number.
 std::string_view Number(std::string_view text, bool allowPoint) {
     text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        // from_chars would take a '-' after it as the sign: "+-5" is no number.
+        if (!text.empty() && text.front() == '-') return {};
+    }
     const std::size_t first = !text.empty() && text.front() == '-' ? 1 : 0;
     if (text.size() <= first) return {};
     const char c = text[first];
