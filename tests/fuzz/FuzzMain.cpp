@@ -1,10 +1,14 @@
 // Runs one fuzz target over its seed corpus and then over mutants of it, for a number of runs or seconds.
 //   quorvane_fuzz --list
 //   quorvane_fuzz TARGET CORPUS_DIR [--runs N] [--seconds S] [--seed N] [--crash-dir DIR]
+//                 [--max-size BYTES] [--memory-limit-mb MB]
+// Mutants grow up to --max-size (1 MiB by default). An input during which the live heap grows past
+// --memory-limit-mb (256 by default, 0 for none; counted where the sanitizer's hooks exist) is a fault.
 // A failing input is written to "<crash-dir>/crash-<target>" (also when a sanitizer stops the process).
 #include "engine/Console.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/Mutator.h"
+#include "support/AllocationMeter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +34,8 @@ struct Options {
     double seconds = 0;
     std::uint64_t seed = 1;
     std::filesystem::path crashDir = ".";
+    std::size_t maxSize = 1u << 20;
+    std::size_t memoryLimitMb = 256;
 };
 
 const Fuzz::Bytes* g_Current = nullptr;
@@ -59,7 +65,7 @@ std::vector<Fuzz::Bytes> ReadCorpus(const std::filesystem::path& folder) {
 
 int Usage() {
     std::cerr << "usage: quorvane_fuzz --list | TARGET CORPUS_DIR [--runs N] [--seconds S] [--seed N] "
-                 "[--crash-dir DIR]\n";
+                 "[--crash-dir DIR] [--max-size BYTES] [--memory-limit-mb MB]\n";
     return 2;
 }
 
@@ -78,15 +84,27 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.seed = std::stoull(value);
         else if (key == "--crash-dir")
             options.crashDir = value;
+        else if (key == "--max-size")
+            options.maxSize = std::stoull(value);
+        else if (key == "--memory-limit-mb")
+            options.memoryLimitMb = std::stoull(value);
         else
             return false;
     }
     return (argc - 3) % 2 == 0 && (options.runs > 0 || options.seconds > 0);
 }
 
+// Stops the run from inside the allocation that went past the memory limit.
+void OverMemoryLimit(std::size_t liveBytes) {
+    std::fprintf(stderr, "out of memory: %zu bytes live during one input\n", liveBytes);
+    KeepCurrentInput();
+    std::_Exit(1);
+}
+
 // Runs one input; false when the target let an exception escape.
-bool RunOne(Fuzz::FuzzTarget& target, const Fuzz::Bytes& input) {
+bool RunOne(Fuzz::FuzzTarget& target, const Fuzz::Bytes& input, TestSupport::AllocationMeter& meter) {
     g_Current = &input;
+    meter.Restart();
     try {
         target.Run(input);
     } catch (const std::exception& error) {
@@ -135,11 +153,14 @@ int main(int argc, char** argv) {
     // The readers log every rejection; a run has millions of them.
     Engine::ConsoleSink previousSink = Engine::SetConsoleSink([](Engine::ConsoleLevel, std::string_view) {});
 
+    if (options.memoryLimitMb > 0 && !TestSupport::AllocationMeter::available())
+        std::cerr << "no allocation hooks in this build: the memory limit is not enforced\n";
     int status = 0;
     std::uint64_t done = 0;
     {
         std::unique_ptr<Fuzz::FuzzTarget> target = found->make();
-        Fuzz::Mutator mutator(options.seed, target->Dictionary(), 64 * 1024);
+        Fuzz::Mutator mutator(options.seed, target->Dictionary(), options.maxSize);
+        TestSupport::AllocationMeter meter(options.memoryLimitMb << 20, &OverMemoryLimit);
         const auto start = std::chrono::steady_clock::now();
         const auto inTime = [&] {
             return options.seconds <= 0 ||
@@ -148,13 +169,13 @@ int main(int argc, char** argv) {
         };
         const auto inRuns = [&] { return options.runs == 0 || done < options.runs; };
         for (const Fuzz::Bytes& seed : corpus) {
-            if (!RunOne(*target, seed)) status = 1;
+            if (!RunOne(*target, seed, meter)) status = 1;
             ++done;
         }
         while (status == 0 && inRuns() && inTime()) {
             const Fuzz::Bytes& input = corpus[mutator.Below(corpus.size())];
             const Fuzz::Bytes& other = corpus[mutator.Below(corpus.size())];
-            if (!RunOne(*target, mutator.Mutate(input, other))) status = 1;
+            if (!RunOne(*target, mutator.Mutate(input, other), meter)) status = 1;
             ++done;
         }
     }

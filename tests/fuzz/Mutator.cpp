@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace Fuzz {
 namespace {
@@ -26,7 +27,7 @@ Bytes Mutator::Mutate(const Bytes& input, const Bytes& other) {
 
 void Mutator::MutateOnce(Bytes& bytes, const Bytes& other) {
     const std::size_t at = Below(bytes.size() + 1);
-    switch (Below(8)) {
+    switch (Below(9)) {
     case 0:
         if (at < bytes.size()) bytes[at] ^= static_cast<std::uint8_t>(1u << Below(8));
         break;
@@ -59,6 +60,26 @@ void Mutator::MutateOnce(Bytes& bytes, const Bytes& other) {
         const std::size_t from = Below(other.size());
         bytes.resize(std::min(at, bytes.size()));
         bytes.insert(bytes.end(), other.begin() + static_cast<std::ptrdiff_t>(from), other.end());
+        break;
+    }
+    case 7: {
+        // A span repeated back to back, so that inputs reach sizes far beyond their seeds'.
+        if (bytes.empty() || bytes.size() >= m_MaxSize) break;
+        const std::size_t from = Below(bytes.size());
+        const std::size_t count = std::min(bytes.size() - from, 1 + Below(64));
+        // Log-uniform: most runs are short, a few fill the input up to its maximum size.
+        const std::size_t most = std::max<std::size_t>(1, (m_MaxSize - bytes.size()) / count);
+        std::size_t times = 1;
+        for (std::size_t doublings = Below(std::bit_width(most)); doublings > 0 && times * 2 <= most;
+             --doublings)
+            times *= 2;
+        times += Below(times);
+        Bytes run;
+        run.reserve(count * times);
+        for (std::size_t i = 0; i < times; ++i)
+            run.insert(run.end(), bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                       bytes.begin() + static_cast<std::ptrdiff_t>(from + count));
+        bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), run.begin(), run.end());
         break;
     }
     default: {

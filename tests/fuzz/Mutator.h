@@ -1,6 +1,7 @@
 #pragma once
 // A deterministic byte mutator: stacks a few random edits (bit flips, interesting values, inserts,
-// erases, copies, splices with another input, dictionary tokens) onto an input.
+// erases, copies, runs of one span repeated, splices with another input, dictionary tokens) onto an input,
+// keeping it within the maximum size.
 #include <cstdint>
 #include <random>
 #include <string>

@@ -39,6 +39,9 @@ enum PrimitiveType : std::uint8_t { Int16 = 7, Int32 = 8 };
 constexpr std::int32_t kRootId = 1;
 constexpr std::int32_t kLibraryId = 2;
 constexpr int kMaxDepth = 16;
+// Text copied into the result may total this many times the file's size (a string is copied for every
+// member that refers to it).
+constexpr std::size_t kTextCopiesPerByte = 64;
 const std::string kUnitArrayClass = std::string(BinaryGraph::kUnitClass) + "[]";
 const std::string kRecordArrayClass = std::string(BinaryGraph::kAssetDataClass) + "[]";
 
@@ -100,9 +103,13 @@ struct Node {
     std::vector<Value> values;           // members as stored, or elements
 };
 
+// Reads the graph within one element budget no larger than the file: every value read (each null of a run
+// too) and every element, unit and record made from them costs one, so what a file can make the reader
+// hold grows with its size, not with the counts it claims.
 class GraphReader {
 public:
-    explicit GraphReader(std::span<const std::uint8_t> bytes) : m_Bytes(bytes) {}
+    explicit GraphReader(std::span<const std::uint8_t> bytes)
+        : m_Bytes(bytes), m_Elements(bytes.size()), m_Text(bytes.size() * kTextCopiesPerByte) {}
 
     std::any Root() {
         ReadHeader();
@@ -129,6 +136,15 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& what) const {
         throw BinaryGraphError(Format("Asset table graph: {0} (at byte {1})", what, m_Pos));
+    }
+
+    void Spend(std::size_t count) const {
+        if (count > m_Elements) Fail("the data claims more elements than its size can hold");
+        m_Elements -= count;
+    }
+    void SpendText(std::size_t bytes) const {
+        if (bytes > m_Text) Fail("the data refers to more text than its size can hold");
+        m_Text -= bytes;
     }
 
     void Need(std::size_t count) const {
@@ -284,6 +300,7 @@ private:
         node.layout = &layout;
         for (std::size_t index : layout.order) {
             const MemberSpec& member = layout.spec->members[index];
+            Spend(1);
             if (member.type == Primitive) {
                 const std::int32_t number = member.primitive == Int32 ? I32() : I16();
                 node.values.push_back({Value::Kind::Number, number});
@@ -330,8 +347,10 @@ private:
                 const std::int32_t raw = record == ObjectNullMultiple256 ? U8() : I32();
                 if (raw < 1 || static_cast<std::size_t>(raw) > length - values.size())
                     Fail(Format("a run of {0} nulls does not fit its array", raw));
+                Spend(static_cast<std::size_t>(raw));
                 values.resize(values.size() + static_cast<std::size_t>(raw));
             } else {
+                Spend(1);
                 values.push_back(ReadValue(depth));
             }
         }
@@ -362,7 +381,9 @@ private:
 
     std::optional<std::string> OptionalText(const Value& value, std::string_view what) const {
         if (value.kind == Value::Kind::Null) return std::nullopt;
-        return Target(value, Node::Kind::String, what).text;
+        const std::string& text = Target(value, Node::Kind::String, what).text;
+        SpendText(text.size());
+        return text;
     }
 
     const Value& Member(const Node& node, std::string_view name) const {
@@ -382,6 +403,7 @@ private:
         if (value.kind == Value::Kind::Null) return std::nullopt;
         const Node& node = Target(value, Node::Kind::Array, "a string array");
         if (!node.elementClass.empty()) Fail(Format("array {0} does not hold strings", value.number));
+        Spend(node.values.size());
         std::vector<std::string> out;
         for (const Value& element : node.values)
             out.push_back(OptionalText(element, "a string array element").value_or(""));
@@ -411,6 +433,7 @@ private:
         const Node& node = Target(value, Node::Kind::Array, spec.name);
         if (node.elementClass != spec.name)
             Fail(Format("array {0} does not hold {1}", value.number, spec.name));
+        Spend(node.values.size());
         std::vector<std::shared_ptr<T>> out;
         std::map<std::int32_t, std::shared_ptr<T>> shared;
         for (const Value& element : node.values) {
@@ -419,7 +442,10 @@ private:
                 continue;
             }
             std::shared_ptr<T>& item = shared[element.number];
-            if (!item) item = std::make_shared<T>(make(Object(element, spec)));
+            if (!item) {
+                Spend(1);
+                item = std::make_shared<T>(make(Object(element, spec)));
+            }
             out.push_back(item);
         }
         return out;
@@ -428,6 +454,7 @@ private:
     std::any Convert(const Node& root) const {
         switch (root.kind) {
         case Node::Kind::String:
+            SpendText(root.text.size());
             return root.text;
         case Node::Kind::Array: {
             const Value self{Value::Kind::Ref, m_RootId};
@@ -451,6 +478,9 @@ private:
     }
 
     std::span<const std::uint8_t> m_Bytes;
+    // What is left of the element budget and of the text budget.
+    mutable std::size_t m_Elements;
+    mutable std::size_t m_Text;
     std::size_t m_Pos = 0;
     std::int32_t m_RootId = 0;
     std::vector<std::int32_t> m_Libraries;

@@ -1,6 +1,7 @@
 #include "services/resources/BinaryGraph.h"
 
 #include "services/resources/ResTestApp.h"
+#include "support/AllocationMeter.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,10 @@ public:
     }
     Bytes& ClassArray(int32_t id, int32_t length, const std::string& elementClass, int32_t library = 2) {
         return U8(7).I32(id).U8(0).I32(1).I32(length).U8(4).Text(elementClass).I32(library);
+    }
+    Bytes& Append(const std::vector<uint8_t>& bytes) {
+        m_Data.insert(m_Data.end(), bytes.begin(), bytes.end());
+        return *this;
     }
     const std::vector<uint8_t>& data() const { return m_Data; }
 
@@ -316,6 +321,73 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown class metadata 7"},
         RefusalCase{"missing root", Bytes().Header(4).Library().String(1, "x").End().data(),
                     "root object 4 is missing"}));
+
+// Files whose records claim far more than their bytes: arrays filled by one null run each, one array of nulls
+// that many units refer to, one long string that many records refer to.
+std::vector<uint8_t> ManyNullRuns(int arrays) {
+    Bytes b;
+    b.Header(0).Library();
+    const size_t end = b.data().size() + 14u * static_cast<size_t>(arrays) + 1;
+    for (int i = 0; i < arrays; ++i) {
+        const auto left = static_cast<int32_t>(end - b.data().size() - 9);
+        b.U8(17).I32(i + 1).I32(left).U8(14).I32(left);
+    }
+    return b.End().data();
+}
+
+std::vector<uint8_t> ManyUnitsSharingNulls(int units) {
+    Bytes rest;
+    rest.PackageClass(1).Null().Ref(2).Null();
+    rest.ClassArray(2, units, BinaryGraph::kUnitClass);
+    for (int i = 0; i < units; ++i)
+        rest.Ref(10 + i);
+    rest.UnitClass(10).Null().Ref(5);
+    for (int i = 1; i < units; ++i)
+        rest.U8(1).I32(10 + i).I32(10).Null().Ref(5);
+    rest.End();
+    // The array of nulls comes first, so that its length may claim every byte after it.
+    const auto nulls = static_cast<int32_t>(5 + rest.data().size());
+    Bytes b;
+    b.Header().Library().U8(17).I32(5).I32(nulls).U8(14).I32(nulls);
+    return b.Append(rest.data()).data();
+}
+
+std::vector<uint8_t> ManyRecordsSharingText(int records, size_t textBytes) {
+    Bytes b;
+    b.Header().Library().PackageClass(1).Null().Null().Ref(2);
+    b.ClassArray(2, records, BinaryGraph::kAssetDataClass);
+    for (int i = 0; i < records; ++i)
+        b.Ref(10 + i);
+    b.RecordClass(10).String(5, std::string(textBytes, 'x')).Null().I32(0).I16(1);
+    for (int i = 1; i < records; ++i)
+        b.U8(1).I32(10 + i).I32(10).Ref(5).Null().I32(0).I16(1);
+    return b.End().data();
+}
+
+TEST(BinaryGraph, ReaderMemoryGrowsWithTheFileNotWithTheCountsItClaims) {
+    if (!TestSupport::AllocationMeter::available()) GTEST_SKIP() << "needs the sanitizer's allocation hooks";
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"arrays of one null run each", ManyNullRuns(1000)},
+        {"units sharing one array of nulls", ManyUnitsSharingNulls(300)},
+        {"records sharing one long string", ManyRecordsSharingText(1000, 20000)},
+    };
+    for (const auto& c : cases) {
+        bool refused = false;
+        const size_t peak = TestSupport::AllocationMeter::PeakOf([&] {
+            try {
+                BinaryGraph::Read(c.bytes);
+            } catch (const BinaryGraphError& e) {
+                refused = std::string(e.what()).find("than its size can hold") != std::string::npos;
+            }
+        });
+        EXPECT_TRUE(refused) << c.what;
+        EXPECT_LT(peak, 64 * c.bytes.size() + (1u << 20))
+            << c.what << ": " << c.bytes.size() << " bytes of file";
+    }
+}
 
 TEST(BinaryGraph, DeeplyNestedInlineObjectsAreRefusedNotOverflowed) {
     Bytes b;
