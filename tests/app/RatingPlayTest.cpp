@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
+#include "services/audio/AudioDefine.h"
+#include "services/audio/AudioMgr.h"
 #include "support/ConsoleCapture.h"
 #include "support/LoopbackSmtpServer.h"
 
@@ -37,11 +39,17 @@ protected:
         return panel && panel->gameObject()->activeInHierarchy();
     }
     bool BoxShown() const { return player->FindWidget("EvaluatePanel/EmailPanel/Box") != nullptr; }
+    // Taps a button of the panel and checks that it played the packaged click sound.
+    void TapClicking(const char* path) {
+        Vantrel::AudioMgr::S().Stop(AudioDefine::Click);
+        ASSERT_TRUE(player->TapWidget(path));
+        EXPECT_NE(Vantrel::AudioMgr::S().GetAudioUnit(AudioDefine::Click), nullptr) << path << " clicks";
+    }
 
     // Two stars, confirm, the note typed into the box over three lines (the middle one a lone "."), send.
     void RateTwoAndSendANote() {
-        ASSERT_TRUE(player->TapWidget("EvaluatePanel/Box/Stars/Star2"));
-        ASSERT_TRUE(player->TapWidget("EvaluatePanel/Box/FillBtn"));
+        TapClicking("EvaluatePanel/Box/Stars/Star2");
+        TapClicking("EvaluatePanel/Box/FillBtn");
         ASSERT_TRUE(BoxShown());
         ASSERT_TRUE(player->TapWidget("EvaluatePanel/EmailPanel/Box/MessageInput"));
         const char* lines[] = {"The rain sounds lovely.", ".", "More stages please!"};
@@ -53,7 +61,7 @@ protected:
             Engine::InputInjector::Text(lines[i]);
             player->Wait(1);
         }
-        ASSERT_TRUE(player->TapWidget("EvaluatePanel/EmailPanel/Box/SendBtn"));
+        TapClicking("EvaluatePanel/EmailPanel/Box/SendBtn");
     }
 
     static void WriteMailSettings(const nlohmann::json& settings) {

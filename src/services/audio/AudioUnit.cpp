@@ -55,13 +55,18 @@ void AudioUnit::SetAudio(Engine::GameObject* root, const std::string& name, bool
     m_Loader = loader;
     const int serial = ++m_LoadSerial;
     std::weak_ptr<AudioUnit> weak = weak_from_this();
-    loader->Add2Load(
+    const bool queued = loader->Add2Load(
         name,
         [weak, serial](bool result, IRes* res) {
             if (auto unit = weak.lock()) unit->OnResLoadFinish(serial, result, res);
         },
         true);
     if (oldLoader) oldLoader->Recycle2Cache();
+    // A name no kind of resource answers never loads: the unit must not stay active waiting for it.
+    if (!queued) {
+        if (m_Loader == loader && m_LoadSerial == serial) Release();
+        return;
+    }
     // A clip already loaded answers inside Add2Load, and a failure there has given the loader back.
     if (m_Loader == loader) loader->LoadAsync(nullptr);
 }

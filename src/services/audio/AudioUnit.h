@@ -43,7 +43,8 @@ public:
 
     // Starts `name` on this unit: nothing for an empty name or the clip it already has. Adds the unit's
     // audio source to `root` when it has none (disabled unless `isEnable`), cleans up the previous clip,
-    // registers the unit under a new id and loads the clip asynchronously.
+    // registers the unit under a new id and loads the clip asynchronously. A name that nothing can load
+    // releases the unit at once (its id is then -1).
     void SetAudio(Engine::GameObject* root, const std::string& name, bool loop, bool isEnable);
     // Plays the loaded clip once more over what plays and restarts the end timer; nothing before the load.
     void PlayShot();

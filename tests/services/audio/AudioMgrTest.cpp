@@ -207,6 +207,23 @@ TEST_F(AudioMgrTest, ClipsThatDoNotLoadReleaseTheirUnit) {
     EXPECT_FALSE(mgr().Stop("Resources/Sounds/Note"));
 }
 
+TEST_F(AudioMgrTest, ANameNothingCanLoadLeavesNoUnitActive) {
+    // Neither in the asset table nor a built-in resource: no load can even start.
+    const std::string unknown = "NoSuchClip";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_LT(mgr().PlaySoundShot(unknown), 0);
+        app.Step(3);
+        EXPECT_EQ(AudioUnit::GetAudioUnitByName(unknown), nullptr);
+        EXPECT_EQ(mgr().GetAudioUnit(unknown), nullptr) << "no unit is kept for the name";
+    }
+    EXPECT_LT(mgr().PlaySound(unknown, false), 0);
+    EXPECT_LT(mgr().PlayBg(unknown, false), 0);
+    EXPECT_EQ(AudioUnit::GetAudioUnitByName(unknown), nullptr);
+    // The units went back to the pool and serve the next sound.
+    const int id = mgr().PlaySoundShot(kShort);
+    EXPECT_TRUE(WaitPlaying(id));
+}
+
 TEST_F(AudioMgrTest, OperationsByNameOrIdReportWhetherAUnitAnswered) {
     const int id = mgr().PlaySound(kLong, false);
     ASSERT_TRUE(WaitPlaying(id));
