@@ -6,6 +6,7 @@
 #include "services/hotfix/InheritanceRegister.h"
 #include "services/resources/ResLoader.h"
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,9 @@ void HotFixComponent::LoadModule(std::string dll, std::optional<std::string> pdb
     pMStream = pdb ? std::make_unique<std::istringstream>(std::move(*pdb)) : nullptr;
     try {
         Appdomain->Load(*dllMStream, pMStream.get());
+    } catch (const std::exception& error) {
+        Log::E("加载热更DLL失败，请确保已编译过热更DLL");
+        Log::E(error);
     } catch (...) {
         Log::E("加载热更DLL失败，请确保已编译过热更DLL");
     }

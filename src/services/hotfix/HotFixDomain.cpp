@@ -3,12 +3,16 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <new>
 
 namespace Vantrel {
 
 namespace {
+
+// Instructions between two calls of the count hook.
+constexpr int kHookSteps = 1000;
 
 // The domain's own functions, run before the module so that it cannot replace what they use. Every lookup
 // on module tables goes through them and so runs in protected mode.
@@ -98,9 +102,16 @@ std::string Trimmed(std::string text) {
 
 } // namespace
 
-HotFixDomain::HotFixDomain() : m_State(luaL_newstate()) {
+HotFixDomain::HotFixDomain(HotFixLimits limits)
+    : m_Budget(std::make_unique<Budget>(Budget{limits})), m_State(lua_newstate(&Allocate, m_Budget.get())) {
     if (m_State == nullptr) throw std::bad_alloc();
+    m_Budget->state = m_State;
     lua_State* L = m_State;
+    lua_atpanic(L, [](lua_State* state) -> int {
+        Log::E("HotFix: unprotected interpreter error: {0}", TopMessage(state));
+        return 0;
+    });
+    lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookSteps);
     static constexpr luaL_Reg kLibraries[] = {
         {LUA_GNAME, luaopen_base},        {LUA_COLIBNAME, luaopen_coroutine}, {LUA_TABLIBNAME, luaopen_table},
         {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math},    {LUA_UTF8LIBNAME, luaopen_utf8},
@@ -128,7 +139,7 @@ HotFixDomain::HotFixDomain() : m_State(luaL_newstate()) {
         throw std::logic_error("HotFixDomain helpers: " + why);
     }
     lua_insert(L, -2);
-    if (lua_pcall(L, 1, 1, 0) != LUA_OK) {
+    if (ProtectedCall(1, 1) != LUA_OK) {
         const std::string why = TopMessage(L);
         lua_close(L);
         throw std::logic_error("HotFixDomain helpers: " + why);
@@ -152,9 +163,11 @@ void HotFixDomain::Load(std::istream& dll, std::istream* pdb) {
     const int top = lua_gettop(L);
     const std::string chunkName = "=" + symbols;
     if (luaL_loadbufferx(L, text.data(), text.size(), chunkName.c_str(), "t") != LUA_OK ||
-        lua_pcall(L, 0, 1, 0) != LUA_OK) {
+        ProtectedCall(0, 1) != LUA_OK) {
         const std::string why = TopMessage(L);
         lua_settop(L, top);
+        // What the failed module left behind is garbage now.
+        lua_gc(L, LUA_GCCOLLECT);
         throw HotFixLoadError(why);
     }
     if (!lua_istable(L, -1)) {
@@ -199,7 +212,7 @@ void HotFixDomain::PushHelper(const char* name) const {
 std::optional<std::string> HotFixDomain::CallHelper(int arguments) {
     lua_State* L = m_State;
     const int top = lua_gettop(L) - arguments - 1;
-    if (lua_pcall(L, arguments, 1, 0) != LUA_OK) {
+    if (ProtectedCall(arguments, 1) != LUA_OK) {
         const std::string why = TopMessage(L);
         lua_settop(L, top);
         Log::E("HotFix: {0}", why);
@@ -218,7 +231,7 @@ std::optional<HotFixObject> HotFixDomain::NewObject(std::string_view fullName, c
     PushHelper("new");
     lua_pushlstring(L, fullName.data(), fullName.size());
     lua_pushlstring(L, baseName.data(), baseName.size());
-    if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
+    if (ProtectedCall(2, 1) != LUA_OK) {
         const std::string why = TopMessage(L);
         lua_settop(L, top);
         Log::E("HotFix: {0}", why);
@@ -241,7 +254,7 @@ bool HotFixDomain::HasMethod(const HotFixObject& instance, std::string_view meth
     PushHelper("has");
     lua_rawgeti(L, LUA_REGISTRYINDEX, instance.ref());
     lua_pushlstring(L, method.data(), method.size());
-    const bool found = lua_pcall(L, 2, 1, 0) == LUA_OK && lua_toboolean(L, -1);
+    const bool found = ProtectedCall(2, 1) == LUA_OK && lua_toboolean(L, -1);
     lua_settop(L, top);
     return found;
 }
@@ -252,6 +265,62 @@ std::optional<std::string> HotFixDomain::Invoke(const HotFixObject& instance, st
     lua_pushlstring(m_State, method.data(), method.size());
     lua_pushlstring(m_State, instance.typeName().data(), instance.typeName().size());
     return CallHelper(3);
+}
+
+void* HotFixDomain::Allocate(void* budget, void* block, std::size_t oldSize, std::size_t newSize) {
+    auto& self = *static_cast<Budget*>(budget);
+    // Without a block, oldSize tells the kind of object, not a size.
+    const std::size_t held = block != nullptr ? oldSize : 0;
+    if (newSize == 0) {
+        std::free(block);
+        self.used -= held;
+        return nullptr;
+    }
+    if (newSize > held && self.calls > 0 && self.used - held + newSize > self.limits.memoryBytes) {
+        // A module that catches the memory error would otherwise go on, each step paying a full collection:
+        // the next instruction raises instead (setting a hook is safe from anywhere).
+        self.outOfMemory = true;
+        self.left = -1;
+        if (self.state != nullptr) lua_sethook(self.state, &CountHook, LUA_MASKCOUNT, 1);
+        return nullptr;
+    }
+    void* grown = std::realloc(block, newSize);
+    if (grown != nullptr) self.used = self.used - held + newSize;
+    return grown;
+}
+
+void HotFixDomain::CountHook(lua_State* L, lua_Debug*) {
+    void* budget = nullptr;
+    lua_getallocf(L, &budget);
+    auto& self = *static_cast<Budget*>(budget);
+    self.left -= lua_gethookcount(L);
+    if (self.left >= 0) {
+        // A coroutine stopped earlier by the budget counts in steps again.
+        if (lua_gethookcount(L) != kHookSteps) lua_sethook(L, &CountHook, LUA_MASKCOUNT, kHookSteps);
+        return;
+    }
+    // Past the budget every instruction raises again, so a module that catches the error cannot go on.
+    lua_sethook(L, &CountHook, LUA_MASKCOUNT, 1);
+    luaL_error(L, "the hot-fix module ran past its budget of %I instructions",
+               static_cast<lua_Integer>(self.limits.instructions));
+}
+
+int HotFixDomain::ProtectedCall(int arguments, int results) const {
+    Budget& budget = *m_Budget;
+    if (budget.calls == 0) {
+        budget.left = budget.limits.instructions;
+        budget.outOfMemory = false;
+        lua_sethook(m_State, &CountHook, LUA_MASKCOUNT, kHookSteps);
+    }
+    ++budget.calls;
+    const int status = lua_pcall(m_State, arguments, results, 0);
+    --budget.calls;
+    if (status != LUA_OK && budget.outOfMemory) {
+        lua_pop(m_State, 1);
+        lua_pushfstring(m_State, "the hot-fix module ran past its memory ceiling of %I bytes",
+                        static_cast<lua_Integer>(budget.limits.memoryBytes));
+    }
+    return status;
 }
 
 void HotFixDomain::Unref(int ref) {

@@ -4,6 +4,9 @@
 //     return { ["HotFix_Quorvane.GameShopLogic"] = GameShopLogic, ... }
 // A class that derives from a game class names it in its field `base` ("ShopLogic"); instances are made
 // through the cross-binding adaptor registered for that game class. Main thread only.
+//
+// The module runs within limits: every call into it (its load included) has an instruction budget, and the
+// state has a memory ceiling. Going past either fails that call (a load then throws HotFixLoadError).
 #pragma once
 
 #include "core/log/Log.h"
@@ -12,6 +15,8 @@
 #include "services/hotfix/HotFixAdaptor.h"
 #include "services/hotfix/HotFixObject.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -22,6 +27,7 @@
 #include <vector>
 
 struct lua_State;
+struct lua_Debug;
 
 namespace Vantrel {
 
@@ -31,9 +37,18 @@ public:
     using TracedError::TracedError;
 };
 
+// What one domain may use.
+struct HotFixLimits {
+    // The interpreter's heap, in bytes.
+    std::size_t memoryBytes = 64u << 20;
+    // Interpreted instructions per call into the module (counted in steps of a thousand); the shipped
+    // module's load and calls take a few thousand.
+    std::int64_t instructions = 20'000'000;
+};
+
 class HotFixDomain : public std::enable_shared_from_this<HotFixDomain> {
 public:
-    HotFixDomain();
+    explicit HotFixDomain(HotFixLimits limits = {});
     ~HotFixDomain();
     HotFixDomain(const HotFixDomain&) = delete;
     HotFixDomain& operator=(const HotFixDomain&) = delete;
@@ -84,8 +99,27 @@ private:
     // Calls the helper pushed below its `arguments` in protected mode: its result as text, or nothing
     // (logged) when it raised.
     std::optional<std::string> CallHelper(int arguments);
+    // lua_pcall within the budget and the ceiling; the error message of a call stopped by them says so.
+    int ProtectedCall(int arguments, int results) const;
     void Unref(int ref);
 
+    // The state's bookkeeping, reached from the allocator and the count hook.
+    struct Budget {
+        HotFixLimits limits;
+        std::size_t used = 0;
+        // Instructions left to the running call.
+        std::int64_t left = 0;
+        // Calls into the module now running; the ceiling holds only inside one, so that the domain's own
+        // small allocations between calls never fail.
+        int calls = 0;
+        // Set when the ceiling refused an allocation; the running call is then stopped.
+        bool outOfMemory = false;
+        lua_State* state = nullptr;
+    };
+    static void* Allocate(void* budget, void* block, std::size_t oldSize, std::size_t newSize);
+    static void CountHook(lua_State* L, lua_Debug* debug);
+
+    std::unique_ptr<Budget> m_Budget;
     lua_State* m_State;
     int m_Classes;
     int m_Helpers;

@@ -37,6 +37,10 @@ TEST(HotFixComponent, LoadsTheModuleOrLogsTheFailureAndRegistersTheAdaptorEither
         {"missing symbols", kValid, std::nullopt, true, false},
         {"module calling os.execute", "os.execute('true')\nreturn {}", "HotFix_Quorvane", true, false},
         {"module calling io.open", "io.open('/etc/hostname')\nreturn {}", "HotFix_Quorvane", true, false},
+        {"module that never ends", "while true do end", "HotFix_Quorvane", true, false},
+        {"module that allocates without end",
+         "local t = {}\nwhile true do t[#t + 1] = string.rep('x', 4096) .. #t end", "HotFix_Quorvane", true,
+         false},
     };
     for (const Case& c : cases) {
         HotFixTestApp app(c.dll, c.pdb);

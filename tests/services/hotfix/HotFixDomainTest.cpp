@@ -125,6 +125,59 @@ TEST(HotFixLoad, RefusesModulesThatCannotBeRun) {
     }
 }
 
+TEST(HotFixLimits, AModuleThatLoopsOrAllocatesWithoutEndFailsItsLoad) {
+    struct Case {
+        const char* what;
+        const char* module;
+        const char* reason;
+    } cases[] = {
+        {"endless loop", "while true do end", "instructions"},
+        {"loop that catches its stop", "while true do pcall(function() while true do end end) end",
+         "instructions"},
+        {"endless loop in a coroutine", "coroutine.wrap(function() while true do end end)()", "instructions"},
+        {"endless allocation", "local t = {}\nwhile true do t[#t + 1] = string.rep('x', 512) .. #t end",
+         "memory"},
+        {"allocation that catches its failure",
+         "local t = {}\nwhile true do pcall(function() t[#t + 1] = {} end) end", "memory"},
+        {"one huge string", "local s = string.rep('x', 1 << 30)", "memory"},
+    };
+    for (const Case& c : cases) {
+        auto domain = std::make_shared<HotFixDomain>(HotFixLimits{4u << 20, 2'000'000});
+        std::istringstream dll(std::string(c.module) + "\nreturn {}");
+        std::istringstream pdb("HotFix_Quorvane");
+        try {
+            domain->Load(dll, &pdb);
+            ADD_FAILURE() << c.what << " loaded";
+        } catch (const HotFixLoadError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
+                << c.what << ": " << error.what();
+        }
+        EXPECT_FALSE(domain->loaded()) << c.what;
+
+        // The domain stays usable: a sound module loads into it afterwards.
+        std::istringstream sound(Probing("'fine'"));
+        std::istringstream symbols("HotFix_Quorvane");
+        domain->Load(sound, &symbols);
+        EXPECT_EQ(domain->Invoke("T", "Probe"), std::optional<std::string>("fine")) << c.what;
+    }
+}
+
+TEST(HotFixLimits, EachCallIntoTheModuleHasItsOwnBudget) {
+    auto domain = std::make_shared<HotFixDomain>(HotFixLimits{4u << 20, 2'000'000});
+    std::istringstream dll("local T = {}\n"
+                           "function T.Spin() while true do end end\n"
+                           "function T.Count() local n = 0 for i = 1, 150000 do n = n + i end return n end\n"
+                           "return { T = T }");
+    std::istringstream pdb("HotFix_Quorvane");
+    domain->Load(dll, &pdb);
+    TestSupport::ConsoleCapture console;
+    EXPECT_EQ(domain->Invoke("T", "Spin"), std::nullopt);
+    EXPECT_TRUE(console.Contains(Engine::ConsoleLevel::Error, "budget"));
+    // Six counts in a row would exceed one budget; each call starts afresh.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(domain->Invoke("T", "Count"), std::optional<std::string>("11250075000"));
+}
+
 TEST(HotFixLoad, TheSymbolNameNamesTheModuleInErrors) {
     auto domain = std::make_shared<HotFixDomain>();
     std::istringstream dll("local x = nil\nreturn x.field");
