@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetName.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <zip.h>
@@ -107,18 +108,48 @@ std::optional<std::vector<uint8_t>> ZipArchive::Read(size_t index, std::string* 
         SetError(error, "no entry " + std::to_string(index));
         return std::nullopt;
     }
+    const ZipEntry& entry = m_Entries[index];
+    if (entry.size > kMaxEntryBytes) {
+        SetError(error, entry.name + ": declares " + std::to_string(entry.size) + " bytes, more than the " +
+                            std::to_string(kMaxEntryBytes) + " an entry may hold");
+        return std::nullopt;
+    }
     std::lock_guard lock(m_Mutex);
     zip_file_t* file = zip_fopen_index(m_Zip, index, 0);
     if (!file) {
-        SetError(error, m_Entries[index].name + ": " + zip_strerror(m_Zip));
+        SetError(error, entry.name + ": " + zip_strerror(m_Zip));
         return std::nullopt;
     }
-    std::vector<uint8_t> data(static_cast<size_t>(m_Entries[index].size));
-    zip_int64_t got = data.empty() ? 0 : zip_fread(file, data.data(), data.size());
-    bool ok = got == static_cast<zip_int64_t>(data.size());
-    if (!ok) SetError(error, m_Entries[index].name + ": " + zip_file_strerror(file));
+    // Read in chunks: the declared size is only believed as far as the data bears it out.
+    constexpr size_t kChunk = 64 * 1024;
+    std::vector<uint8_t> data;
+    data.reserve(static_cast<size_t>(std::min<uint64_t>(entry.size, kChunk)));
+    std::string failure;
+    for (;;) {
+        const size_t at = data.size();
+        data.resize(at + kChunk);
+        const zip_int64_t got = zip_fread(file, data.data() + at, kChunk);
+        data.resize(at + static_cast<size_t>(std::max<zip_int64_t>(got, 0)));
+        if (got < 0) {
+            failure = zip_file_strerror(file);
+            break;
+        }
+        if (data.size() > entry.size) {
+            failure = "holds more than the " + std::to_string(entry.size) + " bytes it declares";
+            break;
+        }
+        if (got == 0) {
+            if (data.size() != entry.size)
+                failure = "holds " + std::to_string(data.size()) + " of the " + std::to_string(entry.size) +
+                          " bytes it declares";
+            break;
+        }
+    }
     zip_fclose(file);
-    if (!ok) return std::nullopt;
+    if (!failure.empty()) {
+        SetError(error, entry.name + ": " + failure);
+        return std::nullopt;
+    }
     return data;
 }
 

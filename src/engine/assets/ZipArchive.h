@@ -30,6 +30,9 @@ struct ZipExtractProgress {
 
 class ZipArchive {
 public:
+    // The most one entry may hold uncompressed; a larger one is refused without reading it.
+    static constexpr uint64_t kMaxEntryBytes = 256ull << 20;
+
     // Null with `error` set when the file is missing or is not a zip archive.
     static std::unique_ptr<ZipArchive> OpenFile(const std::string& path, std::string* error = nullptr);
     static std::unique_ptr<ZipArchive> OpenMemory(std::vector<uint8_t> bytes, std::string* error = nullptr);
@@ -45,7 +48,9 @@ public:
     // Index of the first entry of that name in directory order.
     std::optional<size_t> Find(std::string_view name, ZipCase mode = ZipCase::Sensitive) const;
 
-    // The whole uncompressed content; nullopt when the index is out of range or the data is corrupt.
+    // The whole uncompressed content; nullopt when the index is out of range, the entry declares more than
+    // kMaxEntryBytes, or its data is corrupt or not of its declared size. Memory grows with the data read,
+    // not with the size the entry declares.
     std::optional<std::vector<uint8_t>> Read(size_t index, std::string* error = nullptr) const;
     std::optional<std::vector<uint8_t>> Read(std::string_view name, ZipCase mode = ZipCase::Sensitive) const;
 

@@ -1,6 +1,7 @@
 #include "engine/assets/ZipArchive.h"
 #include "ZipTestUtil.h"
 #include "engine/assets/AssetName.h"
+#include "support/AllocationMeter.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -94,6 +95,57 @@ TEST(ZipArchiveOpen, OpensAnArchiveHeldInMemory) {
     ASSERT_TRUE(archive);
     EXPECT_EQ(archive->Path(), "");
     EXPECT_EQ(Text(archive->Read("a.txt")), "alpha");
+}
+
+// The bytes of a one-entry archive whose entry claims `declared` uncompressed bytes in both of its headers.
+std::vector<uint8_t> LyingArchive(const std::string& content, uint32_t declared) {
+    TestSupport::TempDir dir;
+    const std::string path = (dir.Path() / "lying.zip").string();
+    WriteZip(path, {{"a.bin", content}});
+    const auto file = AssetTests::ReadFileBytes(path);
+    std::vector<uint8_t> bytes(file.begin(), file.end());
+    const auto patch = [&](uint32_t signature, size_t sizeAt) {
+        for (size_t i = 0; i + sizeAt + 4 <= bytes.size(); ++i) {
+            uint32_t found = 0;
+            for (size_t k = 0; k < 4; ++k)
+                found |= static_cast<uint32_t>(bytes[i + k]) << (8 * k);
+            if (found != signature) continue;
+            for (size_t k = 0; k < 4; ++k)
+                bytes[i + sizeAt + k] = static_cast<uint8_t>(declared >> (8 * k));
+        }
+    };
+    patch(0x04034b50, 22); // local file header
+    patch(0x02014b50, 24); // central directory entry
+    return bytes;
+}
+
+TEST(ZipArchiveRead, AnEntryIsReadAsFarAsItsDataGoesWithinTheMaximum) {
+    const std::string content(1000, 'z');
+    const struct {
+        const char* what;
+        uint32_t declared;
+        const char* reason;
+    } cases[] = {
+        {"more than an entry may hold", 0x80000000u, "an entry may hold"},
+        {"more than it holds", 200u << 20, "bytes it declares"},
+        {"less than it holds", 10, "bytes it declares"},
+    };
+    for (const auto& c : cases) {
+        auto archive = ZipArchive::OpenMemory(LyingArchive(content, c.declared));
+        ASSERT_TRUE(archive) << c.what;
+        ASSERT_EQ(archive->Entries()[0].size, c.declared) << c.what;
+        std::string error;
+        std::optional<std::vector<uint8_t>> read;
+        const size_t peak = TestSupport::AllocationMeter::PeakOf([&] { read = archive->Read(0, &error); });
+        EXPECT_FALSE(read) << c.what;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+        if (TestSupport::AllocationMeter::available()) {
+            EXPECT_LT(peak, 1u << 20) << c.what << ": memory follows the data, not the declared size";
+        }
+    }
+    auto honest = ZipArchive::OpenMemory(LyingArchive(content, 1000));
+    ASSERT_TRUE(honest);
+    EXPECT_EQ(Text(honest->Read(0)), content);
 }
 
 TEST(ZipArchiveExtract, WritesFilesAndFoldersAndReportsProgress) {
