@@ -167,7 +167,8 @@ void LoopbackHttpServer::Serve(int fd) {
         head += name + ": " + value + "\r\n";
     }
     if (!hasDate) head += "Date: " + HttpDateNow() + "\r\n";
-    head += "Content-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (response.sendLength) head += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
     SendAll(fd, head + (request.method == "HEAD" ? std::string() : response.body));
     ::shutdown(fd, SHUT_WR);
     ::close(fd);

@@ -26,7 +26,8 @@ struct LoopbackResponse {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers; // a "Date" header is added unless given
     std::string body;
-    bool hang = false; // read the request, then never answer (until the server stops)
+    bool hang = false;      // read the request, then never answer (until the server stops)
+    bool sendLength = true; // false: no Content-Length, the body ends when the connection closes
 };
 
 class LoopbackHttpServer {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <mutex>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -21,10 +22,18 @@ struct HttpClient::Transfer {
     std::string postBody;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     HttpRequest::Outcome outcome;
+    // Set when the body grew past the request's maximum; the transfer is then stopped.
+    bool tooLarge = false;
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
-        static_cast<Transfer*>(user)->outcome.body.append(data, size * count);
-        return size * count;
+        auto* self = static_cast<Transfer*>(user);
+        const size_t bytes = size * count;
+        if (bytes > self->request->options().maxBodyBytes - self->outcome.body.size()) {
+            self->tooLarge = true;
+            return 0;
+        }
+        self->outcome.body.append(data, bytes);
+        return bytes;
     }
 
     // Each response of a redirect chain starts with its status line; only the last one's headers stay.
@@ -98,6 +107,7 @@ void HttpClient::Run() {
             curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.followRedirects ? 1L : 0L);
             curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
             curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxBodyBytes));
             curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
             curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
@@ -131,6 +141,9 @@ void HttpClient::Run() {
             } else {
                 outcome.result = HttpResult::ConnectionError;
                 outcome.error = done->errorBuffer[0] ? done->errorBuffer : curl_easy_strerror(code);
+                if (done->tooLarge || code == CURLE_FILESIZE_EXCEEDED)
+                    outcome.error = "the response body is larger than the " +
+                                    std::to_string(done->request->options().maxBodyBytes) + " bytes allowed";
                 outcome.responseCode = 0;
                 outcome.headers.clear();
                 outcome.body.clear();

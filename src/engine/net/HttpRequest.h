@@ -1,6 +1,7 @@
 #pragma once
 // One HTTP request (GET or form POST) and, once finished, its outcome: status, response headers, body,
 // or the network error. Sent by an HttpClient; the outcome becomes visible on the main thread.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,6 +32,8 @@ struct HttpOptions {
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000; // 0: no limit
     bool followRedirects = true;
+    // The most a response body may hold once decoded; a longer one fails the request (ConnectionError).
+    std::size_t maxBodyBytes = 8u << 20;
 };
 
 enum class HttpResult {

@@ -132,6 +132,27 @@ TEST_F(HttpClientTest, TotalTimeOutIsReportedAsANetworkError) {
     EXPECT_TRUE(request->responseHeaders().empty());
 }
 
+TEST_F(HttpClientTest, ABodyOverTheMaximumFailsTheRequest) {
+    for (const bool announced : {true, false}) {
+        LoopbackHttpServer server([announced](const LoopbackRequest&) {
+            LoopbackResponse response{200, {}, std::string(64 * 1024, 'b')};
+            response.sendLength = announced;
+            return response;
+        });
+        HttpOptions options;
+        options.maxBodyBytes = 16 * 1024;
+        auto request = Run(HttpRequest::Get(server.Url("/big"), options));
+        EXPECT_EQ(request->result(), HttpResult::ConnectionError) << announced;
+        EXPECT_NE(request->error().find("16384 bytes allowed"), std::string::npos) << request->error();
+        EXPECT_TRUE(request->text().empty()) << announced;
+
+        options.maxBodyBytes = 64 * 1024;
+        auto fits = Run(HttpRequest::Get(server.Url("/big"), options));
+        EXPECT_EQ(fits->result(), HttpResult::Success) << announced;
+        EXPECT_EQ(fits->text().size(), 64u * 1024) << announced;
+    }
+}
+
 TEST_F(HttpClientTest, RequestsThatNeverReachAServerAreNetworkErrors) {
     int closedPort;
     {
