@@ -7,6 +7,7 @@
 #include "frontend/analytics/DataAnalysisComponent.h"
 #include "frontend/analytics/FirebaseAnalysisAdapter.h"
 #include "frontend/menus/ChapterChoicePanel.h"
+#include "frontend/menus/ChapterItem.h"
 #include "frontend/menus/CheerPanel.h"
 #include "frontend/menus/EmailPanel.h"
 #include "frontend/menus/EvaluatePanel.h"
@@ -14,10 +15,17 @@
 #include "frontend/menus/LanguagePanel.h"
 #include "frontend/menus/LoadingPanel.h"
 #include "frontend/menus/MainPanel.h"
+#include "frontend/menus/MainTop.h"
+#include "frontend/menus/PanelLink.h"
+#include "frontend/menus/ResTop.h"
 #include "frontend/menus/ShapeImage.h"
 #include "frontend/menus/ShieldPanel.h"
+#include "frontend/menus/StageChoicePanel.h"
+#include "frontend/menus/StagePreItem.h"
+#include "frontend/menus/StagePrePanel.h"
 #include "frontend/menus/StandbyPanel.h"
 #include "frontend/menus/StartBattlePanel.h"
+#include "frontend/menus/SubStageMapItem.h"
 #include "frontend/rewards/AchievementComponent.h"
 #include "frontend/rewards/AddHPPanel.h"
 #include "frontend/rewards/GamingRewardPanel.h"
@@ -73,4 +81,12 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     AddPanel<ChapterChoicePanel>(list, UIID::ChapterChoicePanel);
     AddPanel<StartBattlePanel>(list, UIID::StartBattlePanel);
     list.Add<ShapeImage>().With(Vantrel::PrefabComponentAttribute::For<ShapeImage>());
+    list.Add<MainTop>();
+    list.Add<ResTop>();
+    list.Add<StageChoicePanel>();
+    list.Add<StagePrePanel>();
+    list.Add<ChapterItem>().With(Vantrel::PrefabComponentAttribute::For<ChapterItem>());
+    list.Add<StagePreItem>().With(Vantrel::PrefabComponentAttribute::For<StagePreItem>());
+    list.Add<SubStageMapItem>().With(Vantrel::PrefabComponentAttribute::For<SubStageMapItem>());
+    list.Add<PanelLink>().With(Vantrel::PrefabComponentAttribute::For<PanelLink>());
 }

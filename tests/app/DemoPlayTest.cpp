@@ -230,6 +230,33 @@ protected:
         EXPECT_EQ(State("Room", 2), 2) << "the key opens the drawer";
         EXPECT_TRUE(Tap(8));
     }
+    // The menus from the title: Menu, then Chapters; false when a screen does not show.
+    bool OpenChapters() {
+        if (!player->TapWidget("StandbyPanel/MenuBtn")) return false;
+        if (!app->StepUntil([&] { return Shown(UIID::MainPanel); }, 60)) return false;
+        player->Wait(10);
+        if (!player->TapWidget("MainPanel/ChaptersBtn")) return false;
+        if (!app->StepUntil([&] { return Shown(UIID::ChapterChoicePanel); }, 60)) return false;
+        player->Wait(10);
+        return true;
+    }
+    // The chapter screen's card of the chapter's row (chapter n is row n).
+    const Engine::Transform* ChapterCard(int chapter) const {
+        const Engine::GameObject* cards = player->FindWidget("ChapterChoicePanel/Book/Chapters");
+        return cards ? cards->transform()->GetChild(chapter - 1) : nullptr;
+    }
+    bool Active(const Engine::Transform* root, const std::string& path) const {
+        const Engine::Transform* t = root ? root->Find(path) : nullptr;
+        return t && t->gameObject()->activeSelf();
+    }
+    // Taps the widget at the path below the object; false when it is not there.
+    bool TapIn(const Engine::Transform* root, const std::string& path) {
+        const Engine::Transform* t = root ? root->Find(path) : nullptr;
+        if (!t) return false;
+        player->TapAt(TestSupport::StagePlayer::ScreenCentre(*t->gameObject()));
+        player->Wait(30);
+        return true;
+    }
 
     // Taps on the dialogue until the predicate holds; false when it never does.
     bool TalkUntil(const std::function<bool()>& until) {
@@ -893,6 +920,86 @@ INSTANTIATE_TEST_SUITE_P(Buttons, OverlayButtonTest,
                          ::testing::Values("ClueBtn", "PackageBtn", "ReviewBtn", "SettingBtn"),
                          [](const auto& info) { return std::string(info.param); });
 
+// The menus from the title with stage 1-1 in progress: the main menu's bars show the save, the chapter screen
+// shows chapter 1 playable and the others locked, the stage list rebuilds per chapter and refreshes for the
+// same one, and 1-1's card replays the stage in review mode through to the title; the stage in progress
+// resumes as it was.
+TEST_F(DemoPlayTest, TheChapterScreenReplaysAStageWithoutCostingTheStageInProgress) {
+    ASSERT_TRUE(FirstStart());
+    PlayPorch();
+    ASSERT_TRUE(WaitForStage(1, "Room"));
+    Close();
+    const nlohmann::json before = Save();
+    ASSERT_EQ(InProgress(before), std::make_pair(1, std::string("Room")));
+
+    Launch();
+    ASSERT_TRUE(WaitForTitle());
+    ASSERT_TRUE(player->TapWidget("StandbyPanel/MenuBtn"));
+    ASSERT_TRUE(app->StepUntil([&] { return Shown(UIID::MainPanel); }, 60));
+    player->Wait(10);
+    EXPECT_EQ(Label("MainPanel/MainTop/Coin/CoinTxt"), before["GoldCoin"].dump());
+    EXPECT_EQ(Label("MainPanel/MainTop/Glass/FindTxt"), before["GlassSum"].dump());
+    EXPECT_EQ(Label("MainPanel/MainTop/Hp/HpTxt"), before["Hp"].dump());
+    ASSERT_TRUE(player->TapWidget("MainPanel/ChaptersBtn"));
+    ASSERT_TRUE(app->StepUntil([&] { return Shown(UIID::ChapterChoicePanel); }, 60));
+    player->Wait(10);
+    ASSERT_EQ(player->FindWidget("ChapterChoicePanel/Book/Chapters")->transform()->childCount(), 3);
+    EXPECT_TRUE(Active(ChapterCard(1), "Play"));
+    EXPECT_FALSE(Active(ChapterCard(1), "Lock"));
+    for (int chapter : {2, 3}) {
+        EXPECT_TRUE(Active(ChapterCard(chapter), "Lock")) << chapter;
+        EXPECT_FALSE(Active(ChapterCard(chapter), "Play")) << chapter;
+    }
+    EXPECT_EQ(Label("ChapterChoicePanel/Book/Chapters/ChapterItem(Clone)/ChapterText"), "Chapter 1");
+
+    // Chapter 2 has no stages; chapter 1 four, of which the save has reached the first.
+    const Engine::Transform* stages =
+        player->FindWidget("ChapterChoicePanel/StageChoicePanel/Stages")->transform();
+    ASSERT_TRUE(TapIn(ChapterCard(2), "PreButton"));
+    EXPECT_EQ(stages->childCount(), 0);
+    ASSERT_TRUE(player->TapWidget("ChapterChoicePanel/StageChoicePanel/BackBtn"));
+    player->Wait(30);
+    ASSERT_TRUE(TapIn(ChapterCard(1), "PreButton"));
+    player->Wait(10);
+    EXPECT_FLOAT_EQ(player->FindWidget("ChapterChoicePanel/StageChoicePanel")->transform()->localPosition().x,
+                    60.0f);
+    EXPECT_FLOAT_EQ(player->FindWidget("ChapterChoicePanel/Book")->transform()->localScale().x, 0.0f);
+    ASSERT_EQ(stages->childCount(), 4);
+    EXPECT_TRUE(Active(stages->GetChild(0), "Restart"));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(Active(stages->GetChild(i), "Lock")) << i;
+    const Engine::GameObject* first = stages->GetChild(0)->gameObject();
+    ASSERT_TRUE(player->TapWidget("ChapterChoicePanel/StageChoicePanel/BackBtn"));
+    ASSERT_TRUE(TapIn(ChapterCard(1), "PreButton"));
+    EXPECT_EQ(stages->GetChild(0)->gameObject(), first) << "the same chapter keeps its cards";
+
+    int starts = 0;
+    const auto token = Vantrel::EventSystem::S().Register(
+        Vantrel::GEID::GameStart, [&](int, const Vantrel::EventParams&) { ++starts; });
+    ASSERT_TRUE(TapIn(stages, "StagePreItem(Clone)"));
+    ASSERT_TRUE(WaitForStage(1));
+    EXPECT_EQ(starts, 1) << "one replay per tap";
+    Vantrel::EventSystem::S().UnRegister(Vantrel::GEID::GameStart, token);
+    EXPECT_EQ(State("Enter", 5), 0) << "the replay starts from the stage's files";
+    PlayPorch();
+    ASSERT_TRUE(WaitForStage(1, "Room"));
+    PlayStudyClues();
+    PlayStudyDrawer();
+    ASSERT_TRUE(app->StepUntil([&] { return Shown(UIID::StandbyPanel); }, 60 * 20))
+        << "a passed replay leads home";
+
+    Background();
+    const nlohmann::json after = Save();
+    EXPECT_EQ(Newest(after), std::make_pair(1, 1));
+    EXPECT_EQ(InProgress(after), std::make_pair(1, std::string("Room")));
+    EXPECT_EQ(after["PackageData"]["PackageList"], before["PackageData"]["PackageList"]);
+    EXPECT_EQ(after["MainStageData"]["SavedStageDataMap"], before["MainStageData"]["SavedStageDataMap"]);
+    player->Wait(120);
+    ASSERT_TRUE(player->TapWidget("StartBtn"));
+    ASSERT_TRUE(WaitForStage(1, "Room")) << "the stage in progress resumes in the study";
+    EXPECT_EQ(State("Enter", 5), -1) << "the letter stays taken";
+}
+
 // The screenshot gallery: with QUORVANE_SCREENSHOTS naming a folder, the loading screen, the title, each demo
 // scene reached by play, the clue book, the inventory, the settings panel, a dialogue and the transition
 // between stages are saved there as PNG files.
@@ -1050,6 +1157,22 @@ TEST_F(GalleryTest, SettingsPanel) {
     EXPECT_TRUE(player->TapWidget("SettingBtn"));
     player->Wait(60);
     Shot("07_settings.png");
+}
+
+// The main menu, the chapter screen and chapter 1's stage list on a first launch's save.
+TEST_F(GalleryTest, Menus) {
+    ASSERT_TRUE(WaitForTitle());
+    ASSERT_TRUE(OpenChapters());
+    ASSERT_TRUE(player->TapWidget("ChapterChoicePanel/BackBtn"));
+    ASSERT_TRUE(app->StepUntil([&] { return !Shown(UIID::ChapterChoicePanel); }, 60));
+    player->Wait(30);
+    Shot("20_main_menu.png");
+    ASSERT_TRUE(player->TapWidget("MainPanel/ChaptersBtn"));
+    player->Wait(60);
+    Shot("21_chapters.png");
+    ASSERT_TRUE(TapIn(ChapterCard(1), "PreButton"));
+    player->Wait(30);
+    Shot("22_stage_list.png");
 }
 
 } // namespace

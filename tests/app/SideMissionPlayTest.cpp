@@ -1,5 +1,5 @@
-// The draw-line side mission in the real program, played through injected input: started through the stage
-// flow's own entry once the title shows (the chapter screen's marker calls the same), won by a stroke with
+// The draw-line side mission in the real program, played through injected input: started by a tap on its
+// marker on the chapter screen, reached from the title through the main menu, won by a stroke with
 // its coins reaching the save, lost by a fall without strokes, and timed out with the added time on offer
 // once. The settings panel's shade takes strokes away from the map.
 #include "SideMissionFixture.h"
@@ -58,8 +58,8 @@ void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 class SideMissionPlayTest : public SideMissionFixture {
 protected:
-    // Starts the draw-line row 1-1 as its marker on the chapter screen does.
-    bool StartDrawLine() { return StartSideMission(1, 1, UIID::DrawLinePanel); }
+    // Taps through the main menu to the chapter screen and there on the marker of the draw-line row 1-1.
+    bool StartDrawLine() { return StartFromMarker(1, 1, UIID::DrawLinePanel); }
     Engine::GameObject* Map() const { return player->FindWidget("DrawLinePanel/Map"); }
     Engine::Vec2 MapToScreen(Engine::Vec2 at) const {
         return Engine::Canvas::WorldToScreen(Map()->transform()->TransformPoint({at.x, at.y, 0.0f}));

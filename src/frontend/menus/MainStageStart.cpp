@@ -1,7 +1,8 @@
 #include "frontend/menus/MainStageStart.h"
 
 #include "core/log/Log.h"
-#include "services/config/tables/StageTable.h"
+#include "services/ui/UIMgr.h"
+#include "stage/data/PlayerData.h"
 #include "stage/flow/StageDataMgr.h"
 
 #include <string>
@@ -14,4 +15,18 @@ void StartMainStage(int chapter, int stageID, std::string_view caller) {
         return;
     }
     StageDataMgr::S().LoadMainStage(std::move(row), false);
+}
+
+void EnterStage(StageTable::RowPtr row, bool review, std::string_view caller) {
+    const PlayerData* data = PlayerData::S;
+    if (data && data->Hp() <= 0) {
+        Vantrel::UIMgr::S().OpenPanel(Vantrel::UIID::AddHPPanel);
+        return;
+    }
+    if (!row) {
+        Vantrel::Log::E("{0}: no stage row to start", std::string(caller));
+        return;
+    }
+    Vantrel::UIMgr::S().CloseAllPanel();
+    StageDataMgr::S().LoadMainStage(std::move(row), review);
 }

@@ -25,17 +25,29 @@ inline std::shared_ptr<Engine::PrefabTypeRegistry> MenuLayoutTypes() {
     return types;
 }
 
-// The panel component T of the layout `name`, built and initialised (not opened); null when it is missing.
-template <class T>
-T* BuildPanel(const std::string& name, std::function<Engine::AssetPtr(std::string_view)> assets = {}) {
+// The layout's JSON text built under a root canvas; null when it does not parse.
+inline Engine::GameObject* BuildLayoutText(const std::string& json, const std::string& name,
+                                           std::function<Engine::AssetPtr(std::string_view)> assets = {}) {
     auto environment = std::make_shared<Engine::PrefabEnvironment>();
     environment->types = MenuLayoutTypes();
     environment->assets = std::move(assets);
-    auto prefab = Engine::Prefab::Parse(StageDataTest::ReadLayout(name), name, environment);
+    auto prefab = Engine::Prefab::Parse(json, name, environment);
     if (!prefab) return nullptr;
     Engine::GameObject* canvas = Engine::GameObject::Create("Canvas");
     canvas->AddComponent<Engine::Canvas>();
-    Engine::GameObject* root = prefab->Instantiate(canvas->transform());
+    return prefab->Instantiate(canvas->transform());
+}
+
+// The content layout `name` built under a root canvas; null when it is missing.
+inline Engine::GameObject* BuildLayout(const std::string& name,
+                                       std::function<Engine::AssetPtr(std::string_view)> assets = {}) {
+    return BuildLayoutText(StageDataTest::ReadLayout(name), name, std::move(assets));
+}
+
+// The panel component T of the layout `name`, built and initialised (not opened); null when it is missing.
+template <class T>
+T* BuildPanel(const std::string& name, std::function<Engine::AssetPtr(std::string_view)> assets = {}) {
+    Engine::GameObject* root = BuildLayout(name, std::move(assets));
     T* panel = root ? root->GetComponent<T>() : nullptr;
     if (panel) panel->PanelInit();
     return panel;
