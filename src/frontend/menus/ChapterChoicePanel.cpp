@@ -60,9 +60,7 @@ void ChapterChoicePanel::OnPanelInit() {
     if (signBtn) signBtn->onClick().AddListener([this] { OnClickSign(); });
     resLoader = Vantrel::ResLoader::Allocate();
     chapterItemPool = std::make_shared<Vantrel::GameObjectPool>();
-    chapterItemPool->InitPool("ChapterItemPool",
-                              DialogueAssets::LoadTemplate(*resLoader, "ChapterItem", transform()), nullptr,
-                              kPoolMax, kPoolInit);
+    chapterItemPool->InitPool("ChapterItemPool", LoadItemTemplate(), nullptr, kPoolMax, kPoolInit);
     chapterItemMap.clear();
     if (SubStageMapItem* marker = subStageMapItem.get()) marker->gameObject()->SetActive(false);
 }
@@ -166,6 +164,10 @@ void ChapterChoicePanel::OnClickSign() {
 
 void ChapterChoicePanel::ResetBookTrans() {
     if (Engine::Transform* book = bookTrans.get()) Engine::Tweens::ScaleX(book, 1.0f, kSlideTime);
+}
+
+Engine::GameObject* ChapterChoicePanel::LoadItemTemplate() {
+    return DialogueAssets::LoadTemplate(*resLoader, "ChapterItem", transform());
 }
 
 void ChapterChoicePanel::OnDestroy() {

@@ -68,6 +68,9 @@ public:
     Vantrel::OrderedMap<int, Engine::Ref<SubStageMapItem>> subStageMap;
 
 protected:
+    // The card template "ChapterItem" as an inactive copy below the panel, or null (logged) when it cannot be
+    // loaded.
+    virtual Engine::GameObject* LoadItemTemplate();
     void OnDestroy() override;
 
 private:

@@ -24,9 +24,7 @@ void StageChoicePanel::LayoutFields(Engine::PrefabFields& fields) {
 void StageChoicePanel::OnPanelInit() {
     resLoader = Vantrel::ResLoader::Allocate();
     stageItemPool = std::make_shared<Vantrel::GameObjectPool>();
-    stageItemPool->InitPool("StagePreItemPool",
-                            DialogueAssets::LoadTemplate(*resLoader, "StagePreItem", transform()), nullptr,
-                            kPoolMax, kPoolInit);
+    stageItemPool->InitPool("StagePreItemPool", LoadItemTemplate(), nullptr, kPoolMax, kPoolInit);
     stageList.clear();
     if (backBtn) backBtn->onClick().AddListener([this] { OnClickBack(); });
     curChapter = 0;
@@ -99,6 +97,10 @@ void StageChoicePanel::OnClickBack() {
         transform()->parent() ? transform()->parent()->GetComponentInParent<ChapterChoicePanel>() : nullptr;
     if (Engine::Transform* book = screen ? screen->bookTrans.get() : nullptr)
         Engine::Tweens::ScaleX(book, 1.0f, kSlideTime);
+}
+
+Engine::GameObject* StageChoicePanel::LoadItemTemplate() {
+    return DialogueAssets::LoadTemplate(*resLoader, "StagePreItem", transform());
 }
 
 void StageChoicePanel::OnDestroy() {

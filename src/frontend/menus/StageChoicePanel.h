@@ -49,5 +49,8 @@ public:
     float initX = 0.0f;
 
 protected:
+    // The card template "StagePreItem" as an inactive copy below the panel, or null (logged) when it cannot
+    // be loaded.
+    virtual Engine::GameObject* LoadItemTemplate();
     void OnDestroy() override;
 };

@@ -25,11 +25,13 @@ inline std::shared_ptr<Engine::PrefabTypeRegistry> MenuLayoutTypes() {
     return types;
 }
 
-// The layout's JSON text built under a root canvas; null when it does not parse.
+// The layout's JSON text built under a root canvas with the given component types (the menus' when null);
+// null when it does not parse.
 inline Engine::GameObject* BuildLayoutText(const std::string& json, const std::string& name,
-                                           std::function<Engine::AssetPtr(std::string_view)> assets = {}) {
+                                           std::function<Engine::AssetPtr(std::string_view)> assets = {},
+                                           std::shared_ptr<Engine::PrefabTypeRegistry> types = nullptr) {
     auto environment = std::make_shared<Engine::PrefabEnvironment>();
-    environment->types = MenuLayoutTypes();
+    environment->types = types ? std::move(types) : MenuLayoutTypes();
     environment->assets = std::move(assets);
     auto prefab = Engine::Prefab::Parse(json, name, environment);
     if (!prefab) return nullptr;
