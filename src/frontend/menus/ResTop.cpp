@@ -108,28 +108,28 @@ void ResTop::CountUp(const Engine::Ref<Engine::Text>& text, std::shared_ptr<int>
         span, count);
 }
 
-void ResTop::AddHPWithTween(Engine::GameObject* go, float, int addValue) {
+void ResTop::AddWithCountUp(Engine::GameObject* go, int addValue, const Engine::Ref<Engine::Text>& text,
+                            int (*current)(), const std::function<void(PlayerData&)>& add) {
     if (addValue <= 0) return;
-    auto shown = std::make_shared<int>(Hp());
-    if (PlayerData::S) PlayerData::S->ChangeHp(addValue, false);
-    CountUp(hpText, shown, &Hp, addValue, kCountTime / static_cast<float>(addValue));
+    auto shown = std::make_shared<int>(current());
+    if (PlayerData* data = PlayerData::S) add(*data);
+    CountUp(text, shown, current, addValue, kCountTime / static_cast<float>(addValue));
     if (go) Engine::Destroy(go);
+}
+
+void ResTop::AddHPWithTween(Engine::GameObject* go, float, int addValue) {
+    AddWithCountUp(go, addValue, hpText, &Hp,
+                   [addValue](PlayerData& data) { data.ChangeHp(addValue, false); });
 }
 
 void ResTop::AddFindWithTween(Engine::GameObject* go, float, int addValue) {
-    if (addValue <= 0) return;
-    auto shown = std::make_shared<int>(Glasses());
-    if (PlayerData* data = PlayerData::S) data->ChangeGlassSum(addValue);
-    CountUp(findText, shown, &Glasses, addValue, kCountTime / static_cast<float>(addValue));
-    if (go) Engine::Destroy(go);
+    AddWithCountUp(go, addValue, findText, &Glasses,
+                   [addValue](PlayerData& data) { data.ChangeGlassSum(addValue); });
 }
 
 void ResTop::AddStarWithTween(Engine::GameObject* go, float, int addValue) {
-    if (addValue <= 0) return;
-    auto shown = std::make_shared<int>(Stars());
-    if (PlayerData* data = PlayerData::S) data->MainStageData.ChangeStar(addValue);
-    CountUp(StarText, shown, &Stars, addValue, kCountTime / static_cast<float>(addValue));
-    if (go) Engine::Destroy(go);
+    AddWithCountUp(go, addValue, StarText, &Stars,
+                   [addValue](PlayerData& data) { data.MainStageData.ChangeStar(addValue); });
 }
 
 void ResTop::AddCoinWithTween(Engine::GameObject* go, float, int addValue) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 
+class PlayerData;
 class ResTop : public Vantrel::AbstractPanel {
 public:
     // The roll-down: local y the number moves to, seconds.
@@ -62,6 +63,9 @@ protected:
 
 private:
     Engine::Text* RollText() const;
+    // Adds to the save through `add`, destroys `go` and counts `text` up from the value before to current().
+    void AddWithCountUp(Engine::GameObject* go, int addValue, const Engine::Ref<Engine::Text>& text,
+                        int (*current)(), const std::function<void(PlayerData&)>& add);
     // Arms `count` ticks `span` seconds apart raising *shown towards target() on `text`.
     static void CountUp(const Engine::Ref<Engine::Text>& text, std::shared_ptr<int> shown,
                         std::function<int()> target, int count, float span);
