@@ -3,6 +3,7 @@
 #include "core/timer/Timer.h"
 #include "engine/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "frontend/analytics/FBRemoteConfig.h"
 #include "services/audio/AudioDefine.h"
 #include "services/audio/AudioMgr.h"
 #include "stage/data/PlayerData.h"
@@ -32,7 +33,8 @@ void Show(Engine::Text* text, int value) {
 
 // The remote configuration asks to keep the HP number still.
 bool RemoteKeepsHp() {
-    return false;
+    const FBRemoteConfig& remote = FBRemoteConfig::S();
+    return remote.Running && remote.GetBool(FBRemoteConfig::kSubStageHP);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "engine/sdk/AppAnalytics.h"
 #include "engine/ui/Button.h"
+#include "frontend/analytics/FBRemoteConfig.h"
 #include "frontend/menus/MainPanel.h"
 #include "frontend/menus/MainTop.h"
 #include "frontend/menus/MenuFixture.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -315,6 +318,30 @@ TEST_F(ResTopTest, TheHpNumberRollsDownByOneAndClosingPutsItBack) {
     EXPECT_FALSE(next->activeSelf());
     EXPECT_EQ(hp->transform()->localPosition(), Engine::Vec3(0, 0, 0));
     EXPECT_EQ(hp->color(), Engine::Color(0, 0, 0, 1));
+}
+
+TEST_F(ResTopTest, TheRemoteConfigurationCanKeepTheHpNumberStill) {
+    ASSERT_NE(bar, nullptr);
+    std::ofstream(Engine::AppAnalytics::Current().remoteConfigFile()) << R"({"SubStageHP": true})";
+    Engine::AppAnalytics::Current().FetchAsync(0);
+    Wait(0.1);
+    Engine::AppAnalytics::Current().ActivateAsync();
+    Wait(0.1);
+    ASSERT_TRUE(FBRemoteConfig::S().GetBool(FBRemoteConfig::kSubStageHP));
+    auto* next = bar->hpText->transform()->GetChild(0)->gameObject();
+    struct Case {
+        bool running, rolls;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}}) {
+        FBRemoteConfig::S().Running = c.running;
+        bar->PanelClose();
+        bar->PanelOpen({});
+        bar->SubHpTween();
+        Wait(0.15);
+        EXPECT_EQ(next->activeSelf(), c.rolls) << c.running;
+        EXPECT_FLOAT_EQ(bar->hpText->transform()->localPosition().y, c.rolls ? ResTop::kRollY : 0.0f);
+    }
+    FBRemoteConfig::S().Running = false;
 }
 
 } // namespace
