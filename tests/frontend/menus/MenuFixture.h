@@ -2,6 +2,8 @@
 // A headless app for the menu screens on a fresh save, with the constant and language tables they read; the
 // real-time and game clocks are stepped by Wait.
 #include "frontend/FrontendTestApp.h"
+#include "services/config/tables/ChapterTable.h"
+#include "services/config/tables/SubMissionTable.h"
 #include "stage/data/PlayerData.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "stage/data/TableSetup.h"
@@ -46,7 +48,14 @@ protected:
         clock.bCounting = false;
         clock.residueTimeSpan = 0;
     }
-    ~MenuFixture() override { PlayerData::S = nullptr; }
+    // Tables outlive a test: the ones the menu tests fill are left empty for the next.
+    ~MenuFixture() override {
+        PlayerData::S = nullptr;
+        const std::vector<int> none;
+        StageDataTest::PublishRows<StageTable>(none, [](TDStage&, int) {});
+        StageDataTest::PublishRows<ChapterTable>(none, [](TDChapter&, int) {});
+        StageDataTest::PublishRows<SubMissionTable>(none, [](TDSubMission&, int) {});
+    }
 
     // Frames of 1/64 s, close to the game's rate and exact in binary, so timers of whole seconds do not
     // drift.

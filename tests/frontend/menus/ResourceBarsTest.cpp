@@ -126,6 +126,30 @@ TEST_F(MainTopTest, EveryAddButtonOpensTheShop) {
     }
 }
 
+TEST_F(MainTopTest, TheMenusButtonsAndItsSideMissionButtonBySave) {
+    ASSERT_NE(menu, nullptr);
+    menu->PanelOpen({});
+    EXPECT_FALSE(menu->subMissionBtn->gameObject()->activeSelf()) << "no side missions in the save";
+    EXPECT_FLOAT_EQ(menu->mainShowTrans->localScale().x, 0.65f);
+    menu->PanelClose();
+    player->submissionData.AddFreePlayTime(1, 1);
+    menu->PanelOpen({});
+    EXPECT_TRUE(menu->subMissionBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->submissionParticle->activeSelf());
+    struct Case {
+        Engine::Ref<Engine::Button> button;
+        const char* logged;
+    };
+    const Case cases[] = {{menu->signBtn, "No find panel:SevenDayPanel"},
+                          {menu->savingPotBtn, "No find panel:SavingPotPanel"},
+                          {menu->shopBtn, "no side mission 2_1"}};
+    for (const Case& c : cases) {
+        test.log.Clear();
+        c.button->onClick().Invoke();
+        EXPECT_TRUE(test.log.Contains(c.logged)) << c.logged;
+    }
+}
+
 class SavingPotTest : public MenuFixture {
 protected:
     void Build() {
