@@ -1,7 +1,8 @@
-// The draw-line side mission in the real program, played through injected input: started by a tap on its
-// marker on the chapter screen, reached from the title through the main menu, won by a stroke with
-// its coins reaching the save, lost by a fall without strokes, and timed out with the added time on offer
-// once. The settings panel's shade takes strokes away from the map.
+// The draw-line side mission in the real program, played through injected input: reached by taps from the
+// title through the main menu to its marker on the chapter screen, or started through the stage flow's own
+// entry as that marker does; won by a stroke with its coins reaching the save, lost by a fall without
+// strokes, and timed out with the added time on offer once. The settings panel's shade takes strokes away
+// from the map.
 #include "SideMissionFixture.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -58,8 +59,8 @@ void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 class SideMissionPlayTest : public SideMissionFixture {
 protected:
-    // Taps through the main menu to the chapter screen and there on the marker of the draw-line row 1-1.
-    bool StartDrawLine() { return StartFromMarker(1, 1, UIID::DrawLinePanel); }
+    // Starts the draw-line row 1-1 as its marker on the chapter screen does.
+    bool StartDrawLine() { return StartSideMission(1, 1, UIID::DrawLinePanel); }
     Engine::GameObject* Map() const { return player->FindWidget("DrawLinePanel/Map"); }
     Engine::Vec2 MapToScreen(Engine::Vec2 at) const {
         return Engine::Canvas::WorldToScreen(Map()->transform()->TransformPoint({at.x, at.y, 0.0f}));
@@ -123,6 +124,16 @@ TEST_F(SideMissionPlayTest, AStrokeWinsTheJumpAndItsCoinsReachTheSave) {
     ASSERT_TRUE(WaitOver());
     EXPECT_TRUE(Pass()) << "the retried game is won the same way";
     EXPECT_EQ(Label("SubGameOverPanel/Window/Coins/Text"), "6");
+}
+
+TEST_F(SideMissionPlayTest, TheChapterScreensMarkerStartsTheJumpAndAStrokeWinsIt) {
+    ASSERT_TRUE(StartFromMarker(1, 1, UIID::DrawLinePanel));
+    EXPECT_FALSE(Shown(UIID::ChapterChoicePanel)) << "the start closes every panel";
+    Stroke(kWinFrom, kWinTo);
+    ASSERT_TRUE(WaitOver());
+    EXPECT_TRUE(Pass());
+    player->Wait(30);
+    EXPECT_TRUE(Shown(UIID::SubGameOverPanel));
 }
 
 TEST_F(SideMissionPlayTest, WithoutStrokesTheCatFallsOutAndTheLossShowsTheProp) {
