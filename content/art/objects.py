@@ -12,6 +12,7 @@ from kit import (AMBER, BRASS, BRASS_LIGHT, CLOTH_BEIGE, CLOTH_BLUE, GOLD, GREEN
 from minigames import DRAWERS as MINIGAME_DRAWERS
 from raster import Linear, Radial, mix, shade, with_alpha
 from shapes import bezier, ellipse, inset, line, polygon, quad, rect, rotate, rrect, star
+from widgets import DRAWERS as WIDGET_DRAWERS
 
 COLOUR_WORDS = [
     ("red", RED), ("crimson", RED), ("wine", WINE), ("blue", CLOTH_BLUE), ("navy", NIGHT_MID),
@@ -52,6 +53,9 @@ def door(c, w, h, look):
     body = rect(m, m, w - 2 * m, h - m)
     if arch:
         body = ellipse(w / 2, m + (w / 2 - m), w / 2 - m, w / 2 - m, math.pi, 2 * math.pi) + [(w - m, h), (m, h)]
+    if re.search(r"\bopen\b|ajar|burst", look):
+        door_opening(c, w, h, body, wood, t, look)
+        return
     part(c, body, wood, width=t)
     grain(c, m, m, w - 2 * m, h - m, WOOD_DARK, 10, seed_of(look), alpha=50, width=max(1, t * 0.4))
     pw = (w - 2 * m) * 0.34
@@ -64,9 +68,31 @@ def door(c, w, h, look):
     sheen(c, ellipse(kx - w * 0.012, ky - w * 0.012, w * 0.015), 120)
     if "lock" in look:
         padlock(c, kx - w * 0.09, ky + h * 0.02, w * 0.18, w * 0.22, t)
-    if "open" in look:
-        c.fill([rect(m * 1.5, m * 1.5, w - 3 * m, h - 1.5 * m)], with_alpha(NIGHT_DEEP, 200))
-        glow(c, w / 2, h * 0.6, w * 0.4, h * 0.4, LAMP, 0.4, rings=12)
+
+
+def door_opening(c, w, h, body, wood, t, look):
+    """The doorway with its door swung inward: a lit room beyond, the leaf seen edge-on at the hinge side,
+    light falling out over the threshold."""
+    dark = (40, 28, 30) if "warm" in look or "lamp" in look or "light" in look else NIGHT_DEEP
+    c.fill([body], INK)
+    inside = inset(body, t)
+    c.fill([inside], Linear((0, 0), (0, h), [shade(dark, 0.25), dark, shade(dark, 0.4)]))
+    xs = [p[0] for p in inside]
+    x0, x1 = min(xs), max(xs)
+    top = min(p[1] for p in inside)
+    # The room beyond: a lit wall, a floor line and the warm glow of a lamp.
+    glow(c, (x0 + x1) / 2 + w * 0.06, h * 0.42, (x1 - x0) * 0.5, h * 0.34, LAMP, 0.55, rings=14)
+    c.fill([rect(x0, h * 0.78, x1 - x0, h - h * 0.78)], with_alpha(WOOD, 150))
+    stroke(c, [(x0, h * 0.78), (x1, h * 0.78)], max(1.0, t * 0.6), with_alpha(INK, 160))
+    # The leaf, swung in on its hinges: a narrow panel in perspective along the left jamb.
+    leaf_w = (x1 - x0) * 0.24
+    leaf = [(x0, top + h * 0.02), (x0 + leaf_w, top + h * 0.09), (x0 + leaf_w, h * 0.9), (x0, h - t)]
+    part(c, leaf, shade(wood, -0.1), width=t, amount=0.2)
+    stroke(c, [(x0 + leaf_w * 0.55, top + h * 0.1), (x0 + leaf_w * 0.55, h * 0.86)], max(1.0, t * 0.5),
+           with_alpha(INK, 110))
+    # Light spilling out across the threshold.
+    c.fill([[(x0 + leaf_w, h * 0.96), (x1, h * 0.96), (x1 + w * 0.04, h), (x0 + leaf_w - w * 0.04, h)]],
+           with_alpha(LAMP, 90))
 
 
 def padlock(c, x, y, w, h, t):
@@ -231,6 +257,11 @@ def grandfather_clock(c, w, h, look, t):
     clock_face(c, cx, h * 0.18, r, t, look)
     window_box = rrect(w * 0.3, h * 0.38, w * 0.4, h * 0.4, w * 0.2)
     part(c, window_box, NIGHT_DEEP, width=t, amount=0.1)
+    if "empty" in look:
+        sheen(c, [(w * 0.34, h * 0.42), (w * 0.42, h * 0.41), (w * 0.35, h * 0.6)], 30)
+        grain(c, w * 0.18, h * 0.3, w * 0.64, h * 0.56, INK, 6, seed_of(look), alpha=40)
+        c.fill([rect(w * 0.06, h * 0.3, w * 0.88, t * 1.5)], with_alpha(INK, 160))
+        return
     swing = 0.12 if "left" in look else -0.12 if "right" in look else 0.0
     top = (cx, h * 0.39)
     bob = (cx + math.sin(swing) * h * 0.3, h * 0.39 + math.cos(swing) * h * 0.3)
@@ -399,13 +430,89 @@ def desk(c, w, h, look):
 def drawer(c, w, h, look):
     t = _lw(w, h)
     wood = body_colour(look, WOOD)
-    part(c, rrect(0, 0, w, h, t * 2), wood, width=t)
-    part(c, rrect(w * 0.06, h * 0.12, w * 0.88, h * 0.76, t * 2), shade(wood, 0.08), width=t * 0.7)
-    part(c, rrect(w * 0.4, h * 0.36, w * 0.2, h * 0.2, t * 2), BRASS, width=t * 0.8, amount=0.2)
+    if "pulled open" in look:
+        # Seen from above the desk: the drawer's box slid out, its floor and side walls above the front.
+        front_h = h * 0.6
+        box = [(w * 0.1, 0), (w * 0.9, 0), (w * 0.98, h - front_h), (w * 0.02, h - front_h)]
+        part(c, box, shade(wood, -0.15), width=t, amount=0.1)
+        floor = [(w * 0.16, h * 0.05), (w * 0.84, h * 0.05), (w * 0.9, h - front_h - t), (w * 0.1, h - front_h - t)]
+        c.fill([floor], Linear((0, 0), (0, h - front_h), [(44, 28, 24), (70, 44, 32)]))
+        grain(c, w * 0.16, h * 0.05, w * 0.68, h - front_h - h * 0.05, INK, 5, seed_of(look), alpha=40)
+        glow(c, w / 2, (h - front_h) * 0.6, w * 0.3, (h - front_h) * 0.4, LAMP, 0.3, rings=8)
+        drawer_front(c, 0, h - front_h, w, front_h, wood, t, look)
+        return
+    drawer_front(c, 0, 0, w, h, wood, t, look)
+
+
+def drawer_front(c, x, y, w, h, wood, t, look):
+    part(c, rrect(x, y, w, h, t * 2), wood, width=t)
+    part(c, rrect(x + w * 0.06, y + h * 0.12, w * 0.88, h * 0.76, t * 2), shade(wood, 0.08), width=t * 0.7)
+    part(c, rrect(x + w * 0.4, y + h * 0.36, w * 0.2, h * 0.2, t * 2), BRASS, width=t * 0.8, amount=0.2)
     if "lock" in look or "password" in look or "wheel" in look:
-        c.fill([ellipse(w / 2, h * 0.72, h * 0.06)], INK)
+        c.fill([ellipse(x + w / 2, y + h * 0.72, h * 0.06)], INK)
+
+
+def photo_case(c, w, h, look):
+    """A small leather case for a photograph, brass clasp and keyhole; "open" raises its lid to show the
+    velvet inside."""
+    t = _lw(w, h)
+    leather = shade(colour_in(look, (92, 40, 44)), -0.25)
+    shadow(c, w / 2, h * 0.94, w * 0.48, h * 0.06)
     if "open" in look:
-        c.fill([rect(w * 0.08, 0, w * 0.84, h * 0.1)], with_alpha(NIGHT_DEEP, 220))
+        # The lid leans back on its hinges; the velvet lining shows inside it and inside the case.
+        lid = [(w * 0.1, h * 0.02), (w * 0.9, h * 0.02), (w * 0.96, h * 0.44), (w * 0.04, h * 0.44)]
+        part(c, lid, shade(leather, 0.1), width=t)
+        part(c, inset(lid, w * 0.06), (150, 36, 56), width=t * 0.6, amount=0.15)
+        part(c, rrect(w * 0.04, h * 0.44, w * 0.92, h * 0.5, h * 0.08), leather, width=t)
+        part(c, rrect(w * 0.1, h * 0.47, w * 0.8, h * 0.14, h * 0.04), (150, 36, 56), width=t * 0.6, amount=0)
+        return
+    part(c, rrect(w * 0.04, h * 0.1, w * 0.92, h * 0.82, h * 0.12), leather, width=t)
+    stroke(c, [(w * 0.06, h * 0.42), (w * 0.94, h * 0.42)], max(1.0, t * 0.6), with_alpha(INK, 150))
+    part(c, rrect(w * 0.42, h * 0.3, w * 0.16, h * 0.3, t), BRASS, width=t * 0.7, amount=0.2)
+    c.fill([ellipse(w / 2, h * 0.42, min(w, h) * 0.04)], INK)
+    c.fill([rect(w / 2 - min(w, h) * 0.015, h * 0.42, min(w, h) * 0.03, h * 0.1)], INK)
+    sheen(c, rrect(w * 0.1, h * 0.16, w * 0.5, h * 0.08, h * 0.04), 40)
+
+
+def light_glow(c, w, h, look):
+    """A soft warm light, brightest at the centre and fading to nothing at the edges."""
+    glow(c, w / 2, h / 2, w * 0.5, h * 0.5, LAMP, 0.75, rings=18)
+    glow(c, w / 2, h / 2, w * 0.2, h * 0.2, LAMP_HOT, 0.6, rings=8)
+
+
+def nothing(c, w, h, look):
+    """A fully transparent picture (a mask's shape or an empty frame)."""
+
+
+def winch_handle(c, w, h, look):
+    """A well's crank handle seen from the side, its hub at the picture's centre so that the picture
+    turns about the winch's axle: an iron arm to the rim and a wooden grip at its end."""
+    t = _lw(w, h)
+    cx, cy = w / 2, h / 2
+    r = min(w, h) * 0.46
+    metal = (132, 88, 64) if "rust" in look else shade(IRON, 0.25)
+    stroke(c, [(cx, cy), (cx + r * 0.74, cy)], max(3.0, r * 0.3), INK)
+    stroke(c, [(cx, cy), (cx + r * 0.74, cy)], max(1.5, r * 0.3 - 2 * t), metal)
+    part(c, ellipse(cx + r * 0.76, cy, r * 0.24), WOOD, width=t)
+    sheen(c, ellipse(cx + r * 0.7, cy - r * 0.08, r * 0.08), 120)
+    part(c, ellipse(cx, cy, r * 0.26), shade(metal, -0.1), width=t)
+    c.fill([ellipse(cx, cy, r * 0.09)], INK)
+
+
+def bucket_on_rope(c, w, h, look):
+    """A wooden bucket hanging at the bottom of a long rope (the rope runs up to the picture's top)."""
+    t = _lw(w, h * 0.2)
+    bh = min(h * 0.2, w * 0.9)
+    top = h - bh
+    stroke(c, [(w / 2, 0), (w / 2, top + bh * 0.1)], max(1.5, w * 0.05), PAPER_SHADE)
+    stroke(c, ellipse(w / 2, top + bh * 0.22, w * 0.34, bh * 0.3, math.pi, 2 * math.pi), max(1.5, t * 0.8), IRON)
+    body = [(w * 0.12, top + bh * 0.22), (w * 0.88, top + bh * 0.22), (w * 0.78, h - t), (w * 0.22, h - t)]
+    part(c, body, WOOD, width=t)
+    for y in (0.45, 0.78):
+        stroke(c, [(w * (0.16 + 0.06 * y), top + bh * y), (w * (0.84 - 0.06 * y), top + bh * y)], max(1.0, t * 0.8), IRON)
+    c.fill([ellipse(w / 2, top + bh * 0.24, w * 0.36, bh * 0.08)], with_alpha(NIGHT_DEEP, 200))
+
+
 
 
 def bookcase(c, w, h, look):
@@ -526,11 +633,12 @@ def well(c, w, h, look):
          (110, 60, 50), width=t)
     stroke(c, [(w * 0.14, h * 0.28), (w * 0.86, h * 0.28)], t * 2.2)
     stroke(c, [(w * 0.14, h * 0.28), (w * 0.86, h * 0.28)], t, WOOD_LIGHT)
-    with_crank = "crank" in look and "missing" not in look
-    bucket_y = h * 0.34 if with_crank and "raised" in look else h * 0.44
-    stroke(c, [(cx, h * 0.28), (cx, bucket_y)], max(1.0, t * 0.5), PAPER_SHADE)
-    part(c, [(cx - w * 0.07, bucket_y), (cx + w * 0.07, bucket_y), (cx + w * 0.055, bucket_y + h * 0.08),
-             (cx - w * 0.055, bucket_y + h * 0.08)], WOOD, width=t * 0.7)
+    with_crank = "crank" in look and "missing" not in look and "no crank" not in look
+    if "no bucket" not in look:
+        bucket_y = h * 0.34 if with_crank and "raised" in look else h * 0.44
+        stroke(c, [(cx, h * 0.28), (cx, bucket_y)], max(1.0, t * 0.5), PAPER_SHADE)
+        part(c, [(cx - w * 0.07, bucket_y), (cx + w * 0.07, bucket_y), (cx + w * 0.055, bucket_y + h * 0.08),
+                 (cx - w * 0.055, bucket_y + h * 0.08)], WOOD, width=t * 0.7)
     if with_crank:
         arm = [(w * 0.86, h * 0.28), (w * 0.97, h * 0.28), (w * 0.97, h * 0.36)]
         stroke(c, arm, t * 2.4, INK)
@@ -994,19 +1102,38 @@ def beams(c, w, h, look):
 
 
 def covered_chair(c, w, h, look):
+    """An armchair under a dust sheet: the cloth falls in soft folds from the back and the arms to a wavy
+    hem on the floor, two carved feet peeking out below it."""
     t = _lw(w, h)
-    cloth = colour_in(look, (214, 206, 188))
-    shadow(c, w / 2, h * 0.95, w * 0.48, h * 0.05)
-    body = bezier((w * 0.06, h * 0.96), (w * 0.02, h * 0.6), (w * 0.1, h * 0.4), (w * 0.2, h * 0.36)) + \
-        bezier((w * 0.2, h * 0.36), (w * 0.22, h * 0.06), (w * 0.78, h * 0.06), (w * 0.8, h * 0.36))[1:] + \
-        bezier((w * 0.8, h * 0.36), (w * 0.9, h * 0.4), (w * 0.98, h * 0.6), (w * 0.94, h * 0.96))[1:] + \
-        [(w * 0.8, h * 0.92), (w * 0.66, h * 0.97), (w * 0.5, h * 0.92), (w * 0.34, h * 0.97), (w * 0.2, h * 0.92)]
-    part(c, body, cloth, width=t, amount=0.3)
+    cloth = colour_in(look, (208, 200, 184))
+    shadow(c, w / 2, h * 0.95, w * 0.5, h * 0.05)
+    for x in (w * 0.2, w * 0.8):
+        part(c, [(x - w * 0.03, h * 0.88), (x + w * 0.03, h * 0.88), (x + w * 0.02, h * 0.98), (x - w * 0.02, h * 0.98)],
+             WOOD_DARK, width=t * 0.7)
+    hem = []
+    for k in range(9):
+        hem.append((w * (0.92 - 0.84 * k / 8), h * (0.9 if k % 2 else 0.95)))
+    body = bezier((w * 0.06, h * 0.9), (w * 0.03, h * 0.62), (w * 0.06, h * 0.44), (w * 0.14, h * 0.4)) + \
+        bezier((w * 0.14, h * 0.4), (w * 0.2, h * 0.36), (w * 0.2, h * 0.08), (w * 0.5, h * 0.06))[1:] + \
+        bezier((w * 0.5, h * 0.06), (w * 0.8, h * 0.08), (w * 0.8, h * 0.36), (w * 0.86, h * 0.4))[1:] + \
+        bezier((w * 0.86, h * 0.4), (w * 0.94, h * 0.44), (w * 0.97, h * 0.62), (w * 0.94, h * 0.9))[1:] + hem
+    c.fill([body], INK)
+    inner = inset(body, t)
+    c.fill([inner], Linear((0, 0), (0, h), [shade(cloth, 0.18), cloth, shade(cloth, -0.22)]))
+    # Folds: soft light and shadow bands running down from where the cloth hangs over the frame.
+    for x0, x1, light in ((0.28, 0.22, False), (0.36, 0.34, True), (0.5, 0.5, False), (0.62, 0.66, True),
+                          (0.72, 0.78, False)):
+        band = [(w * x0 - w * 0.025, h * 0.3), (w * x0 + w * 0.025, h * 0.3), (w * x1 + w * 0.04, h * 0.92),
+                (w * x1 - w * 0.04, h * 0.92)]
+        c.fill([band], with_alpha(WHITE if light else shade(cloth, -0.5), 60 if light else 45))
     for x0, x1 in ((0.3, 0.24), (0.5, 0.52), (0.7, 0.78), (0.16, 0.12), (0.86, 0.9)):
-        stroke(c, quad((w * x0, h * 0.3), (w * (x0 + x1) / 2 + w * 0.03, h * 0.6), (w * x1, h * 0.92)), max(1.2, t * 0.7),
-               with_alpha(INK, 70))
-    stroke(c, quad((w * 0.12, h * 0.5), (w / 2, h * 0.6), (w * 0.88, h * 0.5)), max(1.2, t * 0.8), with_alpha(INK, 90))
-    sheen(c, ellipse(w * 0.38, h * 0.22, w * 0.12, h * 0.06), 60)
+        stroke(c, quad((w * x0, h * 0.3), (w * (x0 + x1) / 2 + w * 0.03, h * 0.6), (w * x1, h * 0.9)), max(1.2, t * 0.6),
+               with_alpha(INK, 80))
+    # The seat's edge under the sheet and the arms' rounded tops.
+    stroke(c, quad((w * 0.12, h * 0.5), (w / 2, h * 0.6), (w * 0.88, h * 0.5)), max(1.2, t * 0.8), with_alpha(INK, 100))
+    for x in (w * 0.16, w * 0.84):
+        c.fill([ellipse(x, h * 0.45, w * 0.05, h * 0.025)], with_alpha(WHITE, 70))
+    sheen(c, ellipse(w * 0.4, h * 0.16, w * 0.12, h * 0.05), 70)
 
 
 def boxes(c, w, h, look):
@@ -1137,16 +1264,23 @@ def niche(c, w, h, look):
 
 
 def hook(c, w, h, look):
-    t = max(1.2, min(w, h) / 10)
-    part(c, ellipse(w / 2, h * 0.3, w * 0.24), BRASS, width=t * 0.6)
-    stroke(c, quad((w / 2, h * 0.4), (w / 2, h * 0.9), (w * 0.8, h * 0.7)), t * 1.6, INK)
-    stroke(c, quad((w / 2, h * 0.4), (w / 2, h * 0.9), (w * 0.8, h * 0.7)), t * 0.7, BRASS)
+    """A brass picture hook: a round plate nailed to the wall with the hook curling out below it."""
+    t = max(1.2, min(w, h) / 9)
+    shadow(c, w * 0.56, h * 0.58, w * 0.4, h * 0.4, 0.35)
+    curl = bezier((w * 0.45, h * 0.4), (w * 0.4, h * 0.95), (w * 0.84, h * 0.96), (w * 0.8, h * 0.62))
+    stroke(c, curl, t * 1.9, INK)
+    stroke(c, curl, t * 0.9, BRASS_LIGHT)
+    part(c, ellipse(w * 0.45, h * 0.28, w * 0.24), BRASS, width=t * 0.6)
+    c.fill([ellipse(w * 0.45, h * 0.28, w * 0.07)], INK)
 
 
 def pendulum(c, w, h, look):
+    """A pendulum rod and bob. Hung "from the centre", the rod starts at the picture's middle (its upper
+    half left empty) so that turning the picture about its centre swings the bob about the rod's top."""
     t = _lw(w, h)
-    stroke(c, [(w / 2, 0), (w / 2, h - w * 0.5)], max(2.0, w * 0.12), INK)
-    stroke(c, [(w / 2, 0), (w / 2, h - w * 0.5)], max(1.0, w * 0.06), BRASS)
+    top = h / 2 if "centre" in look else 0
+    stroke(c, [(w / 2, top), (w / 2, h - w * 0.5)], max(2.0, w * 0.12), INK)
+    stroke(c, [(w / 2, top), (w / 2, h - w * 0.5)], max(1.0, w * 0.06), BRASS)
     r = w * 0.44
     part(c, ellipse(w / 2, h - r - t, r), GOLD, width=t)
     sheen(c, ellipse(w / 2 - r * 0.3, h - r * 1.3, r * 0.25), 140)
@@ -1456,6 +1590,11 @@ def title_splash(c, w, h, look):
 
 # Keyword table in the order looks are tried: the first whose pattern matches the name or look wins.
 DRAWERS = MINIGAME_DRAWERS + [
+    (r"fully transparent|transparent mask", nothing),
+    (r"soft warm glow|glow of light", light_glow),
+    (r"photo case", photo_case),
+    (r"crank handle seen from the side|winch handle on its axle", winch_handle),
+    (r"bucket on a rope|bucket hanging", bucket_on_rope),
     (r"^title moon", title_moon),
     (r"^title house", title_house),
     (r"^title tower", title_tower),
@@ -1483,12 +1622,12 @@ DRAWERS = MINIGAME_DRAWERS + [
     (r"parchment|\bscroll\b|history icon|icon review", scroll_icon),
     (r"fountain pen|\bpen\b", pen),
     (r"pendulum", pendulum),
-    (r"\bdust\b|splinter", dust),
     (r"niche|recess", niche),
     (r"\bhook\b", hook),
     (r"barrels", barrels),
     (r"\bbeams?\b|rafter", beams),
     (r"dust sheet|armchair|sofa|\bchair\b", covered_chair),
+    (r"\bdust\b|splinter", dust),
     (r"cardboard|\bboxes\b", boxes),
     (r"hatch|trapdoor|trap door", hatch),
     (r"doormat|\bmat\b|\brug\b|carpet", doormat),
@@ -1561,19 +1700,25 @@ def draw_object(c, w, h, name, look):
     look = look.lower()
     words = name_words(name)
     text = words + " " + look
+    for pattern, drawer in WIDGET_DRAWERS:
+        if re.search(pattern, look):
+            drawer(c, w, h, look)
+            return drawer.__name__
     if name.startswith("Clue_") or look.startswith("clue sketch"):
         subject = look.split(":", 1)[1] if ":" in look else look
         inner = name_words(re.sub(r"^Clue_[A-Za-z0-9]+_", "", name))
         clue_sketch(c, w, h, subject if _match(subject) else inner, subject)
         return "clue_sketch"
-    if words.startswith("answer ") and "badge" in look:
-        badge_icon(c, w, h, re.sub(r"^Answer_([A-Za-z0-9]+_)?", "", name), look)
+    item = re.sub(r"^Answer_([A-Za-z0-9]+_)?", "", name) if name.startswith("Answer_") else None
+    if item is not None and "badge" in look:
+        badge_icon(c, w, h, item, look)
         return "badge_icon"
     wheel = re.search(r"_(\d+)$", name)
     if wheel and re.search(r"wheel|digit|dial|number|password", text):
         digit_tile(c, w, h, text, wheel.group(1))
         return "digit"
-    drawer = _match(words) or _match(look)
+    # An item-to-find icon shows its item, whatever scene it belongs to.
+    drawer = (_match(name_words(item)) if item else None) or _match(words) or _match(look)
     if drawer is None and wheel:
         digit_tile(c, w, h, text, wheel.group(1))
         return "digit"

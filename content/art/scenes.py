@@ -172,10 +172,73 @@ def study(c, w, h, look):
     vignette(c, w, h, 0.5)
 
 
+def manor_study(c, w, h, look):
+    """The manor's library study: oxblood panelling to the ceiling, a stone fireplace with embers on the
+    left, a brass chandelier, herringbone parquet and a long patterned rug."""
+    seed = seed_of(look)
+    wall = (86, 34, 40)
+    c.fill([rect(0, 0, w, h * 0.7)], Linear((0, 0), (0, h * 0.7), [shade(wall, -0.35), wall, shade(wall, -0.2)]))
+    # Tall raised panels in two rows, with a gilt picture rail between them.
+    for row, (y0, y1) in enumerate(((h * 0.05, h * 0.4), (h * 0.44, h * 0.66))):
+        x = w * 0.03
+        while x < w * 0.97:
+            pw = w * 0.18
+            part(c, rrect(x, y0, pw, y1 - y0, 5), shade(wall, -0.12), width=2.2, amount=-0.2)
+            c.fill([rect(x + 8, y0 + 8, pw - 16, 3)], with_alpha(GOLD, 50))
+            x += pw + w * 0.015
+    part(c, rect(0, h * 0.405, w, 16), shade(GOLD, -0.35), width=2, amount=0.3)
+    part(c, rect(0, 0, w, h * 0.035), shade(WALNUT, -0.2), width=2, amount=0.2)
+    # Chandelier hanging from the ceiling on the right.
+    cx = w * 0.7
+    stroke(c, [(cx, 0), (cx, h * 0.07)], 4, IRON)
+    glow(c, cx, h * 0.1, w * 0.34, h * 0.12, LAMP, 0.45)
+    stroke(c, quad((cx - w * 0.1, h * 0.09), (cx, h * 0.13), (cx + w * 0.1, h * 0.09)), 7, INK)
+    stroke(c, quad((cx - w * 0.1, h * 0.09), (cx, h * 0.13), (cx + w * 0.1, h * 0.09)), 3, BRASS)
+    for k in range(-2, 3):
+        x = cx + k * w * 0.05
+        part(c, rect(x - 4, h * 0.065 + abs(k) * 4, 8, 16), PAPER, width=2, amount=0)
+        c.fill([ellipse(x, h * 0.062 + abs(k) * 4, 4, 7)], LAMP_HOT)
+    # Herringbone parquet.
+    top = h * 0.7
+    c.fill([rect(0, top, w, h - top)], Linear((0, top), (0, h), [shade(WOOD, -0.3), WOOD, shade(WOOD, -0.4)]))
+    rnd = Random(seed)
+    size = 34
+    for row, y in enumerate(range(int(top), int(h) + size, size // 2)):
+        for col, x in enumerate(range(-size, int(w) + size, size)):
+            lean = 1 if (row + col) % 2 else -1
+            block = [(x, y), (x + size, y + lean * size * 0.5), (x + size, y + lean * size * 0.5 + size * 0.36),
+                     (x, y + size * 0.36)]
+            c.fill([block], with_alpha(shade(WOOD, rnd.uniform(-0.2, 0.15)), 120))
+            stroke(c, block + block[:1], 1.0, with_alpha(INK, 70))
+    c.fill([rect(0, top, w, 8)], with_alpha(INK, 170))
+    part(c, rect(0, top - 14, w, 16), shade(WALNUT, -0.1), width=2, amount=0.2)
+    # A long rug under the desk.
+    rug = rrect(w * 0.22, h * 0.8, w * 0.74, h * 0.14, 8)
+    part(c, rug, (40, 52, 96), width=3, amount=0.15)
+    c.fill([inset(rug, 12)], with_alpha(GOLD, 90), holes=[inset(rug, 18)])
+    for k in range(6):
+        c.fill([star(w * (0.3 + k * 0.115), h * 0.87, 14, 6, 4)], with_alpha((170, 60, 60), 150))
+    # The fireplace against the back wall: a stone surround, a mantel shelf and glowing embers.
+    fx, fy, fw, fh = w * 0.45, h * 0.545, w * 0.36, h * 0.155
+    glow(c, fx + fw / 2, fy + fh * 0.7, fw * 0.7, fh * 0.6, (255, 150, 70), 0.5)
+    part(c, rect(fx, fy, fw, fh), shade(STONE, -0.2), width=3, amount=0.2)
+    part(c, rect(fx - 14, fy - 16, fw + 28, 22), shade(WALNUT, 0.1), width=3, amount=0.25)
+    mouth = [(fx + fw * 0.16, fy + fh), (fx + fw * 0.16, fy + fh * 0.36)] + \
+        ellipse(fx + fw / 2, fy + fh * 0.36, fw * 0.34, fh * 0.2, math.pi, 2 * math.pi) + \
+        [(fx + fw * 0.84, fy + fh * 0.36), (fx + fw * 0.84, fy + fh)]
+    c.fill([mouth], (20, 12, 16))
+    for k in range(7):
+        ex = fx + fw * (0.24 + k * 0.085)
+        c.fill([ellipse(ex, fy + fh * 0.9, fw * 0.06, fh * 0.06)], (255, 120 + k * 12, 50, 220))
+    glow(c, fx + fw / 2, fy + fh * 0.85, fw * 0.3, fh * 0.16, (255, 190, 90), 0.6, rings=10)
+    vignette(c, w, h, 0.5)
+
+
 def hall(c, w, h, look):
     seed = seed_of(look)
     wallpaper(c, w, 0, h * 0.64, (96, 52, 58), seed)
-    for x in (w * 0.12, w * 0.88):
+    # Pilasters at the far corners, leaving the wall clear for pictures.
+    for x in (w * 0.025, w * 0.975):
         part(c, rect(x - 24, 0, 48, h * 0.66), (150, 128, 100), width=3, amount=0.25)
         part(c, rect(x - 34, h * 0.04, 68, 22), (170, 148, 118), width=3)
     # The stair going up on the right.
@@ -306,11 +369,6 @@ def cellar(c, w, h, look):
         part(c, arch, shade(STONE, -0.2), width=4, amount=0.1)
         c.fill([inset(arch, 18)], Linear((0, h * 0.2), (0, h * 0.7), [(14, 14, 26), (24, 24, 36)]))
     c.fill([rect(0, h * 0.7, w, h * 0.3)], Linear((0, h * 0.7), (0, h), [(48, 46, 56), (26, 26, 36)]))
-    for i in range(3):
-        x = w * (0.08 + i * 0.12)
-        part(c, rrect(x, h * 0.58, w * 0.12, h * 0.13, 30), WOOD, width=3)
-        stroke(c, [(x + 4, h * 0.61), (x + w * 0.12 - 4, h * 0.61)], 5, IRON)
-        stroke(c, [(x + 4, h * 0.68), (x + w * 0.12 - 4, h * 0.68)], 5, IRON)
     stroke(c, [(w * 0.5, 0), (w * 0.5, h * 0.16)], 3, IRON)
     glow(c, w * 0.5, h * 0.2, w * 0.44, h * 0.2, LAMP, 0.5)
     part(c, rrect(w * 0.47, h * 0.16, w * 0.06, h * 0.06, 6), LAMP, width=3, amount=0.1)
@@ -462,6 +520,7 @@ SETTINGS = [
     (r"cellar|basement|vault", cellar),
     (r"garden|\bwell\b|yard|outdoor|courtyard", garden),
     (r"\bhall\b|hallway|foyer|entrance", hall),
+    (r"manor study|\blibrary\b", manor_study),
     (r"study|office|library|\broom\b", study),
 ]
 

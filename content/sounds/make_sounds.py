@@ -121,6 +121,33 @@ def door_burst(t, length):
     return (noise * 0.6 + tone(70.0, t) * 0.5) * math.exp(-t * 5.0) * envelope(t, length)
 
 
+def knock(t, length):
+    # A dull thud on wood: a low tone with a short noise burst at its start.
+    noise = math.sin(t * 48271.0) * math.sin(t * 2711.0) * math.exp(-t * 60.0)
+    return (tone(110.0, t) * 0.8 + noise * 0.5) * math.exp(-t * 22.0)
+
+
+def door_creak(t, length):
+    # A slowly rising, rough squeak of hinges.
+    freq = 300.0 + 260.0 * (t / length)
+    grit = 0.6 + 0.4 * math.sin(t * 2.0 * math.pi * 31.0)
+    return tone(freq, t, "triangle") * grit * 0.35 * envelope(t, length, 0.05, 0.2)
+
+
+def drawer_open(t, length):
+    # The lock's click, then the drawer sliding out on wood.
+    click_part = tone(1500.0, t, "square") * math.exp(-t * 80.0)
+    slide = math.sin(t * 35317.0) * math.sin(t * 977.0) * 0.35 * envelope(t - 0.08, length - 0.08, 0.03, 0.15) \
+        if t > 0.08 else 0.0
+    return click_part * 0.5 + slide
+
+
+def winch(t, length):
+    # The winch's ratchet: quick clicks over a low rumble of the turning drum.
+    ratchet = tone(900.0, t % 0.09, "square") * math.exp(-(t % 0.09) * 70.0)
+    return (ratchet * 0.35 + tone(60.0, t) * 0.3) * envelope(t, length, 0.05, 0.3)
+
+
 CLIPS = {
     "UISystemClick": (click, 0.06),
     "FindedItem": (finded_item, 0.35),
@@ -135,6 +162,10 @@ CLIPS = {
     "Hall_Candle": (candle, 0.3),
     "Hall_Unlock": (unlock, 0.25),
     "Hall_DoorBurst": (door_burst, 0.8),
+    "Porch_Knock": (knock, 0.25),
+    "Porch_DoorOpen": (door_creak, 0.7),
+    "Study_DrawerOpen": (drawer_open, 0.5),
+    "Garden_Winch": (winch, 1.6),
 }
 
 

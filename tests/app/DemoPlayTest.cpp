@@ -216,18 +216,19 @@ protected:
         EXPECT_EQ(State("Room", 9), 1) << "the magnifier shows the note with the code";
         EXPECT_EQ(State("Room", 7), 1) << "the coat stand drops the key";
     }
-    // The study, second part: the drawer's two wheels to 2 and 7, the key dragged into the unlocked drawer,
-    // the photo inside, whose tap ends the stage.
+    // The study, second part: the drawer's two wheels to 2 and 7 open it, the key dragged onto the photo case
+    // inside opens the case, and a tap on the photo ends the stage.
     void PlayStudyDrawer() {
         for (int i = 0; i < 2; ++i)
             EXPECT_TRUE(Tap(3, 5));
         for (int i = 0; i < 7; ++i)
             EXPECT_TRUE(Tap(4, 5));
         player->Wait(30);
-        EXPECT_EQ(State("Room", 2), 1) << "the code unlocks the drawer";
-        EXPECT_TRUE(player->DragObjectTo(7, 2, 10, player->FindWidget("Scene_Room")));
+        EXPECT_EQ(State("Room", 2), 1) << "the code opens the drawer";
+        EXPECT_EQ(State("Room", 12), 1) << "a photo case lies in the drawer";
+        EXPECT_TRUE(player->DragObjectTo(7, 12, 10, player->FindWidget("Scene_Room")));
         player->Wait(30);
-        EXPECT_EQ(State("Room", 2), 2) << "the key opens the drawer";
+        EXPECT_EQ(State("Room", 12), 2) << "the key opens the photo case";
         EXPECT_TRUE(Tap(8));
     }
     // The menus from the title: Menu, then Chapters; false when a screen does not show.
@@ -453,7 +454,7 @@ protected:
     }
 
     // Stage 1-4 from its start, the end of the chapter: the talk with the gardener in the cellar, the letter
-    // chosen from the inventory as proof, the garden, the crank found and presented to the well, the medal
+    // chosen from the inventory as proof, the garden, the crank presented to the well, the medal
     // that ends the chapter with the closing screen, and back to the title.
     void PlayGarden() {
         player->Wait(30);
@@ -466,8 +467,8 @@ protected:
         EXPECT_EQ(Newest(save), std::make_pair(1, 4)) << "the last stage stays the newest";
         EXPECT_TRUE(save["MainStageData"]["CurStageDataMap"].empty());
         EXPECT_EQ(save["MainStageData"]["CurScene"], "");
-        EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter"}))
-            << "the crank was used up";
+        EXPECT_EQ(save["PackageData"]["PackageList"], nlohmann::json::array({"1_1_Letter", "1_4_Medal"}))
+            << "the crank was used up, the medal found is kept";
 
         EXPECT_TRUE(player->TapWidget("CheerPanel/ExitBtn")) << LogText();
         ASSERT_TRUE(app->StepUntil(
@@ -476,16 +477,12 @@ protected:
         EXPECT_EQ(player->FindWidget("GamingPanel"), nullptr);
     }
 
-    // The garden of stage 1-4: the crank found and presented to the well, and the medal that ends the chapter
-    // with the closing screen (the save on the way checked when `checkSave`).
+    // The garden of stage 1-4: the crank Old Tom handed over presented to the well, the bucket bringing up
+    // the medal that ends the chapter with the closing screen (the save on the way checked when `checkSave`).
     void PlayWell(bool checkSave) {
         player->Wait(60);
-        EXPECT_TRUE(Tap(3, 30));
-        EXPECT_EQ(State("Garden", 3), -1) << "the crank is found in the grass";
-        EXPECT_EQ(player->FindObject(3, player->FindWidget("Scene_Garden")), nullptr) << "and taken from it";
-        ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600))
-            << "the well asks for the crank";
-        player->Wait(30);
+        EXPECT_EQ(State("Garden", 2), 0) << "the well asks for the crank";
+        EXPECT_EQ(State("Garden", 4), 0) << "no medal before the crank is turned";
         if (checkSave) {
             Background();
             EXPECT_EQ(InProgress(Save()), std::make_pair(4, std::string("Garden")));
@@ -501,8 +498,9 @@ protected:
         }
         EXPECT_TRUE(player->TapWidget(widget + "/Centre"));
         player->Wait(40);
-        EXPECT_EQ(State("Garden", 2), 2) << "the crank turns the well";
-        EXPECT_EQ(State("Garden", 4), 1) << "the bucket brings up the medal";
+        EXPECT_EQ(State("Garden", 2), 1) << "the crank turns the well";
+        ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 4) == 1; }, 600))
+            << "the bucket brings up the medal";
         EXPECT_TRUE(Tap(4, 30));
         ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600)) << "the chapter ends\n"
                                                                                  << LogText();
@@ -867,6 +865,9 @@ TEST_F(DemoPlayTest, TheLastStagePassedByACounterIsLeftAfterTheCountersTurn) {
         json& main = save["MainStageData"];
         main["CurScene"] = "Garden";
         json& garden = main["CurStageDataMap"]["Garden"];
+        // The crank Old Tom hands over in the cellar, whose talk this save skips.
+        save["PackageData"]["PackageList"].push_back("1_4_Crank");
+        garden["BaseDataMap"]["4"]["MaxStateIndex"] = 3;
         garden["ClickDataMap"]["4"]["AllClickDataMap"]["0"]["SelfTargetState"] = 3;
         garden["TriggerCounterDataMap"]["4"] = {{"AllTriggerCounterDataMap",
                                                  {{"0",
@@ -879,8 +880,9 @@ TEST_F(DemoPlayTest, TheLastStagePassedByACounterIsLeftAfterTheCountersTurn) {
                                                     {"ElseValue", 0},
                                                     {"StateIndex", 3}}}}},
                                                 {"CurrentStateIndex", 0}};
-        const json link = {{"Scene", ""},      {"TriggerID", 4},  {"FitState", -1}, {"TriggerImage", ""},
-                           {"TargetIndex", 2}, {"StateIndex", 0}, {"DataIndex", 0}};
+        // The counter's turn ends the stage: the well's last state.
+        const json link = {{"Scene", ""},      {"TriggerID", 2},  {"FitState", -1}, {"TriggerImage", ""},
+                           {"TargetIndex", 3}, {"StateIndex", 0}, {"DataIndex", 0}};
         garden["CounterDataMap"]["9"] = {
             {"CounterID", 9},
             {"InitValue", 0},
@@ -1050,7 +1052,7 @@ TEST_F(GalleryTest, Pictures) {
         Tap(3, 5);
     for (int i = 0; i < 7; ++i)
         Tap(4, 5);
-    player->DragObjectTo(7, 2, 10, player->FindWidget("Scene_Room"));
+    player->DragObjectTo(7, 12, 10, player->FindWidget("Scene_Room"));
     player->Wait(30);
     EXPECT_TRUE(Tap(8, 0));
     ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::PassStageMaskPanel); }, 600));
@@ -1125,13 +1127,12 @@ TEST_F(GalleryTest, Pictures) {
     ASSERT_TRUE(WaitForStage(4, "Garden"));
     player->Wait(90);
     Shot("15_stage1-4_garden.png");
-    Tap(3, 30);
-    ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 2) == 1; }, 600));
     player->TapWidget("Scene_Garden/1/2/PackageChoiceItem(Clone)/RightBtn");
     player->Wait(60);
     Shot("16_item_use.png");
     player->TapWidget("Scene_Garden/1/2/PackageChoiceItem(Clone)/Centre");
-    player->Wait(40);
+    ASSERT_TRUE(app->StepUntil([&] { return State("Garden", 4) == 1; }, 600));
+    Shot("16b_medal_raised.png");
     Tap(4, 30);
     ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::CheerPanel); }, 600));
     player->Wait(30);

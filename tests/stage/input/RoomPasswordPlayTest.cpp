@@ -32,13 +32,13 @@ TEST_F(RoomPasswordPlayTest, TappingTheWheelsToTheCombinationOpensTheDrawer) {
     ASSERT_EQ(WheelImage(3), "Wheel_0");
     ASSERT_EQ(WheelImage(4), "Wheel_0");
     for (int i = 0; i < 2; ++i)
-        Tap(-60, -330);
+        Tap(-115, -380);
     for (int i = 0; i < 6; ++i)
-        Tap(60, -330);
+        Tap(-25, -380);
     EXPECT_EQ(WheelImage(3), "Wheel_2");
     EXPECT_EQ(WheelImage(4), "Wheel_6");
     EXPECT_EQ(Live(2), 0) << "one wheel still off";
-    Tap(60, -330);
+    Tap(-25, -380);
     EXPECT_EQ(WheelImage(4), "Wheel_7");
     EXPECT_EQ(Live(2), 1);
 }
