@@ -19,8 +19,8 @@
 #include "stage/dialogue/DialogueAssets.h"
 #include "stage/dialogue/DialogueCells.h"
 #include "stage/dialogue/DialogueStage.h"
-#include "stage/flow/StageAnalytics.h"
 #include "stage/dialogue/OptionItem.h"
+#include "stage/flow/StageAnalytics.h"
 #include "stage/package/PackagePanel.h"
 #include "stage/runtime/StageSprites.h"
 
@@ -35,6 +35,16 @@ const std::string& Cell(const std::optional<std::string>& cell) {
 
 void ClickSound() {
     Vantrel::AudioMgr::S().PlaySoundShot(std::string(AudioDefine::Click));
+}
+
+// The language-table key of the player character's shown name: options are the player's own lines.
+constexpr const char* kPlayerNameKey = "Dialogue_Player";
+// The language-table key of the message a proof that proves nothing shows.
+constexpr const char* kWrongProofKey = "FloatMsg_WrongProof";
+
+std::string LanguageText(const char* key) {
+    const auto table = LanguageTable::S();
+    return table ? table->GetValueByKey(key) : std::string();
 }
 
 void SetActive(Engine::Component* component, bool active) {
@@ -444,8 +454,11 @@ void DialoguePanel::OnClickOption(int index, const std::string& content) {
     if (m_Choosing) return;
     ClickSound();
     const auto row = curDialogueData();
-    Vantrel::EventSystem::S().Send(Vantrel::GEID::AddDialogueData, {std::string(curName + ":" + content),
-                                                                    Suit(row ? row->Tip : std::nullopt)});
+    // The history lists a choice under the player who made it, not under the last speaker.
+    const std::string player = LanguageText(kPlayerNameKey);
+    Vantrel::EventSystem::S().Send(Vantrel::GEID::AddDialogueData,
+                                   {std::string((player.empty() ? curName : player) + ":" + content),
+                                    Suit(row ? row->Tip : std::nullopt)});
     tdIndex = index;
     SetNextInteractable(false);
     m_Choosing = true;
@@ -542,6 +555,10 @@ void DialoguePanel::OnPostProof(int, const Vantrel::EventParams& param) {
         dynamic_cast<PackagePanel*>(Vantrel::UIMgr::S().GetPanelLoaded(Vantrel::UIID::PackagePanel));
     if (Cell(row->Proof) != Cell((*presented)->Sprite)) {
         if (package) package->ClickErrorShake();
+        // The wrong item is answered out loud too: a buzz and a line saying it proves nothing.
+        Vantrel::AudioMgr::S().PlaySoundShot(std::string(AudioDefine::ClickFalse));
+        Vantrel::UIMgr::S().OpenPanelTop(Vantrel::UIID::FloatMessagePanel,
+                                         {std::any(LanguageText(kWrongProofKey))});
         return;
     }
     if (Cell(row->ExhibitConsume).empty() && PlayerData::S)

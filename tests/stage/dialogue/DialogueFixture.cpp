@@ -95,6 +95,7 @@ void DialogueFixture::SetUp() {
     list.Add<OptionItem>().With(Vantrel::PrefabComponentAttribute::For<OptionItem>());
     AddProbe<UIID::PackagePanel>(list, panels, Vantrel::PanelShowMode::Normal);
     AddProbe<UIID::ObtainPackagePanel>(list, panels, Vantrel::PanelShowMode::Pop);
+    AddProbe<UIID::FloatMessagePanel>(list, panels, Vantrel::PanelShowMode::Pop);
     Vantrel::AssemblySystem::S().Add(list);
     scene = Vantrel::Scene::Create(Vantrel::IdGenerator::Instance().GenerateInstanceId(), 0,
                                    Vantrel::SceneType::Process, "Process", nullptr);
@@ -119,7 +120,11 @@ void DialogueFixture::SetUp() {
     player = std::make_shared<PlayerData>();
     player->InitWithEmptyData();
     PlayerData::S = player.get();
-    PublishLanguage({{"Gardener", "Old Tom"}, {"Detective", "Detective"}, {"Q_Lamp", "The [lamp]?"}});
+    PublishLanguage({{"Gardener", "Old Tom"},
+                     {"Detective", "Detective"},
+                     {"Q_Lamp", "The [lamp]?"},
+                     {"Dialogue_Player", "Me"},
+                     {"FloatMsg_WrongProof", "That proves nothing."}});
     GameMgr::S().GameState(GameState::Gaming);
 
     auto& bus = Vantrel::EventSystem::S();

@@ -6,8 +6,8 @@
 #include "services/ui/UIMgr.h"
 #include "stage/dialogue/AutoPopText.h"
 #include "stage/dialogue/DialogueStage.h"
-#include "stage/flow/StageAnalytics.h"
 #include "stage/dialogue/OptionItem.h"
+#include "stage/flow/StageAnalytics.h"
 #include "stage/runtime/GameMgr.h"
 
 #include <algorithm>
@@ -149,7 +149,7 @@ TEST_F(DialoguePanelTest, OptionRowWaitsForAChoiceThenJumps) {
     history.clear();
     options[1]->choiceBtn->onClick().Invoke();
     options[1]->choiceBtn->onClick().Invoke();
-    EXPECT_EQ(History(), (std::vector<std::string>{"Detective:The <color=\"#CD2626\">lamp</color>?"}))
+    EXPECT_EQ(History(), (std::vector<std::string>{"Me:The <color=\"#CD2626\">lamp</color>?"}))
         << "a second tap while the option slides away is ignored";
     EXPECT_EQ(tips.back(), "He hesitates");
     EXPECT_FALSE(panel->nextBtn0->interactable());
@@ -160,6 +160,20 @@ TEST_F(DialoguePanelTest, OptionRowWaitsForAChoiceThenJumps) {
     EXPECT_TRUE(panel->itemMap.empty());
     EXPECT_FALSE(panel->itemChoiceMaskGo->activeSelf());
     EXPECT_EQ(History().back(), "<color=black>Old Tom</color>：The lamp...");
+}
+
+TEST_F(DialoguePanelTest, AChoiceIsListedUnderThePlayerWhoeverAsked) {
+    Row ask = Line(0, "Gardener", "Gardener", "Left", "Who sent you?");
+    ask.option = "Nobody;The letter";
+    ask.jump = "1;1";
+    Open({ask, Line(1, "Gardener", "Gardener", "Left", "Hm.")});
+    TypeOut();
+    Frames(20);
+    history.clear();
+    const auto options = Options();
+    ASSERT_EQ(options.size(), 2u);
+    options[1]->choiceBtn->onClick().Invoke();
+    EXPECT_EQ(History(), (std::vector<std::string>{"Me:The letter"}));
 }
 
 TEST_F(DialoguePanelTest, ProofRowOpensTheInventoryAndGoesOnOnlyWithTheRightItem) {
@@ -191,6 +205,9 @@ TEST_F(DialoguePanelTest, ProofRowOpensTheInventoryAndGoesOnOnlyWithTheRightItem
 
         Present("Medal");
         EXPECT_EQ(panel->tdIndex, 0) << "a wrong item keeps the row";
+        ASSERT_EQ(OpenCount(UIID::FloatMessagePanel), 1) << "and says so";
+        EXPECT_EQ(std::any_cast<std::string>(LastArgs(UIID::FloatMessagePanel)->at(0)),
+                  "That proves nothing.");
         EXPECT_EQ(player->PackageData.PackageList.size(), 2u);
 
         Present("Key");
@@ -413,7 +430,7 @@ TEST_F(DialoguePanelTest, ARowMissingFromTheConversationEndsIt) {
 TEST_F(DialoguePanelTest, SkipEndsTheConversationAndReportsIt) {
     std::vector<std::string> events;
     StageAnalytics::CustomTextValueEvent = [&events](const std::string& id, const std::string& value,
-                                                const std::string& label) {
+                                                     const std::string& label) {
         events.push_back(id + "=" + value + "/" + label);
     };
     auto* panel = Open(
