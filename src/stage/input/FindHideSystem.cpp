@@ -59,6 +59,13 @@ void FindHideSystem::WheelScale() {
     const Engine::Vec3 position = layer->localPosition();
     layer->SetLocalScale({target, target, 1.0f});
     layer->SetLocalPosition(at - (at - position) * (target / scale));
+    KeepInPicture();
+}
+
+void FindHideSystem::KeepInPicture() {
+    // A zoom out can leave the layer beyond the range its new scale allows.
+    if (const GamingPanel* panel = GamingPanel::S(); panel && panel->curSceneGroup)
+        panel->curSceneGroup->SetBorder();
 }
 
 void FindHideSystem::EndGesture() {
@@ -100,7 +107,7 @@ void FindHideSystem::Pan() {
     const Engine::Vec3 pointer = Engine::Input::mousePosition();
     if (Engine::Transform* layer = PanLayer()) {
         layer->SetLocalPosition(layer->localPosition() + (pointer - lastFramePos));
-        GamingPanel::S()->curSceneGroup->SetBorder();
+        KeepInPicture();
     }
     lastFramePos = pointer;
 }
@@ -138,4 +145,5 @@ void FindHideSystem::TwoFingerScale() {
         layer->SetLocalScale(SceneTargetScale);
         layer->SetLocalPosition(fingerMiddlePos - fingerMiddleDisPos * ScaleRatio);
     }
+    KeepInPicture();
 }

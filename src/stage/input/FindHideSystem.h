@@ -1,7 +1,7 @@
 #pragma once
 // FindHideSystem: the input of a hidden-object stage. Picks scene objects like the main mode (without the
 // shown-scene and visibility tests); a press on nothing pans the scene's movable layer, two fingers zoom it
-// between scale 1 and 2.
+// between scale 1 and 2; every step keeps the layer within the pan its scale allows.
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -65,5 +65,7 @@ private:
     // The movable layer of the shown scene, or null.
     static Engine::Transform* PanLayer();
     static Engine::Vec3 ToWorld(Engine::Vec2 screen);
+    // Puts the layer back within the pan its scale allows.
+    static void KeepInPicture();
     void Pan();
 };

@@ -2,7 +2,6 @@
 
 #include "core/log/Log.h"
 #include "core/pool/GameObjectPool.h"
-#include "engine/App.h"
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
 #include "stage/data/StageData.h"
@@ -15,9 +14,8 @@
 namespace {
 // The engine layer named "UI".
 constexpr int kUiLayer = 5;
-// Screen height over screen width of the reference canvas, as the nearest 32-bit float.
-constexpr float kAspect = 1.7786666f;
-constexpr float kRefWidth = 750.0f;
+// The reference canvas that the pan layer is seen through, canvas units.
+constexpr Engine::Vec2 kRefSize{750.0f, 1334.0f};
 } // namespace
 
 void SceneGroup::Init(Vantrel::GameObjectPool* pool, std::shared_ptr<StageData> data) {
@@ -82,10 +80,15 @@ void SceneGroup::SetPanLayer() {
     dragTrans = transform()->GetChild(0);
     const auto* rect = dragTrans ? dragTrans->gameObject()->rectTransform() : nullptr;
     if (!rect) return;
+    // Canvas units on both axes: the screen's size in pixels says nothing of how much of the picture shows.
     const Engine::Vec2 size = rect->rect().size();
-    const Engine::App* app = Engine::App::Instance();
-    const float screenW = app ? static_cast<float>(app->screenWidth()) : kRefWidth;
-    bgBorderVec = {(size.x - kRefWidth) * 0.5f, (size.y - screenW * kAspect) * 0.5f};
+    bgBorderVec = {(size.x - kRefSize.x) * 0.5f, (size.y - kRefSize.y) * 0.5f};
+}
+
+Engine::Vec2 SceneGroup::PanRange(Engine::Vec2 border, float scale) {
+    // At scale s the layer's half-size is s times its own, the canvas's stays: s (b + c/2) - c/2.
+    return {scale * border.x + (scale - 1.0f) * kRefSize.x * 0.5f,
+            scale * border.y + (scale - 1.0f) * kRefSize.y * 0.5f};
 }
 
 Engine::GameObject* SceneGroup::GetChild(int id) const {
@@ -126,14 +129,16 @@ void SceneGroup::OnCurStageAllCollect() {
 void SceneGroup::SetBorder() {
     if (!dragTrans) return;
     const Engine::Vec3 p = dragTrans->localPosition();
+    // Zoomed in, the picture reaches further past the screen's edges, and so may the pan.
+    const Engine::Vec2 border = PanRange(bgBorderVec, dragTrans->localScale().x);
     float x = p.x;
-    if (p.x > bgBorderVec.x) x = bgBorderVec.x;
-    if (p.x < -bgBorderVec.x) x = -bgBorderVec.x;
+    if (p.x > border.x) x = border.x;
+    if (p.x < -border.x) x = -border.x;
     float y = 0;
-    if (bgBorderVec.y > 0) {
+    if (border.y > 0) {
         y = p.y;
-        if (p.y > bgBorderVec.y) y = bgBorderVec.y;
-        if (p.y < -bgBorderVec.y) y = -bgBorderVec.y;
+        if (p.y > border.y) y = border.y;
+        if (p.y < -border.y) y = -border.y;
     }
     dragTrans->SetLocalPosition({x, y, p.z});
 }

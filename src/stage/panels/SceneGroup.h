@@ -35,8 +35,11 @@ public:
     Engine::GameObject* GetChild(int id) const;
     // Fires the scene's completion link.
     void OnCurStageAllCollect();
-    // Keeps the pan layer inside the picture.
+    // Keeps the pan layer inside the picture at the layer's present zoom.
     void SetBorder();
+    // The half-ranges (x, y) within which a layer whose half-ranges at scale 1 are `border` may be panned
+    // at `scale`: the picture grows about its centre, the screen stays the reference canvas.
+    static Engine::Vec2 PanRange(Engine::Vec2 border, float scale);
     // Returns every object to the pool with its controllers removed, and drops the counters.
     void Reset();
     // Activates or deactivates each listed object the scene has.
@@ -50,6 +53,8 @@ public:
     bool running = false;
     bool inited = false;
     Engine::Transform* dragTrans = nullptr;
+    // Half-ranges of the pan at the layer's scale 1, canvas units: half the layer's size less half the
+    // reference canvas's.
     Engine::Vec2 bgBorderVec;
 
 private:
