@@ -2,6 +2,7 @@
 // that exist, every sprite it shows was requested from its stage's art, each stage of the table has its
 // scenes on disk, and together the stages use every kind of behaviour.
 #include "stage/data/StageData.h"
+#include "stage/flow/DemoContent.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,13 +20,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using DemoContent::ReadText;
+using DemoContent::StageFiles;
 
 fs::path Content() {
-    return fs::path(QUORVANE_SOURCE_DIR) / "content";
+    return DemoContent::Folder();
 }
 
 // The sprites every art request file asks for, by atlas.
@@ -40,15 +39,6 @@ const std::map<std::string, std::set<std::string>>& RequestedSprites() {
         return out;
     }();
     return names;
-}
-
-// The stage file names of the demo ("StageData1_1_Enter", ...).
-std::vector<std::string> StageFiles() {
-    std::vector<std::string> out;
-    for (const auto& file : fs::directory_iterator(Content() / "stages"))
-        if (file.path().extension() == ".json") out.push_back(file.path().stem().string());
-    std::sort(out.begin(), out.end());
-    return out;
 }
 
 std::shared_ptr<StageData> Load(const std::string& stem) {

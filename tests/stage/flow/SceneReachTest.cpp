@@ -1,13 +1,13 @@
 // Every object a player must tap, drag or give an item to in the demo's scenes lies where it can be seen: off
 // the overlay's top bar (counter, history, settings) and bottom bar (items to find, inventory), and within
 // the canvas at some pan the scene's picture allows, at every zoom.
+#include "stage/flow/DemoContent.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -29,13 +29,14 @@ constexpr float kZooms[] = {1.0f, 1.5f, 2.0f};
 constexpr const char* kActedOn[] = {"ClickDataMap", "DragDataMap", "AcceptTriggeDataMap",
                                     "PasswordChildDataMap", "PackageDataMap"};
 
+using DemoContent::StageFiles;
+
 fs::path Content() {
-    return fs::path(QUORVANE_SOURCE_DIR) / "content";
+    return DemoContent::Folder();
 }
 
 json ReadJson(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return json::parse(DemoContent::ReadText(file));
 }
 
 // Sprite sizes (width, height) by atlas and name, as the art requests ask for them.
@@ -208,14 +209,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ReachCase{"BeyondEvenTheWidePicturesPan", 1100, 1334, 700, 0, true},
                       ReachCase{"UnderTheTopBarOfATallPictureReachedByPanning", 750, 1600, 0, 600, false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-std::vector<std::string> StageFiles() {
-    std::vector<std::string> out;
-    for (const auto& file : fs::directory_iterator(Content() / "stages"))
-        if (file.path().extension() == ".json") out.push_back(file.path().stem().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 class DemoSceneReach : public ::testing::TestWithParam<std::string> {};
 
