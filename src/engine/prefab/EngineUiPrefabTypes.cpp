@@ -177,6 +177,8 @@ void RegisterEngineUiTypes(PrefabTypeRegistry& types) {
         Accessors<bool>(f, "vertical", c, &ScrollRect::vertical, &ScrollRect::SetVertical);
         Accessors<ScrollRect::MovementType>(f, "movementType", c, &ScrollRect::movementType,
                                             &ScrollRect::SetMovementType);
+        Accessors<float>(f, "scrollSensitivity", c, &ScrollRect::scrollSensitivity,
+                         &ScrollRect::SetScrollSensitivity);
     });
     types.Register<Mask>("Mask", [](Mask& c, PrefabFields& f) {
         Accessors<bool>(f, "showMaskGraphic", c, &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic);

@@ -34,6 +34,8 @@ struct PointerEventData {
     RaycastResult pointerPressRaycast;
     bool dragging = false;
     bool eligibleForClick = false;
+    // Mouse-wheel movement of this frame (notches; y > 0 away from the user).
+    Vec2 scrollDelta;
 };
 
 class IPointerDownHandler {
@@ -52,6 +54,13 @@ class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& data) = 0;
+};
+
+// The mouse wheel turned over the object (or one of its children).
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 class IBeginDragHandler {

@@ -41,7 +41,18 @@ void EventSystem::Tick() {
     if (down) PointerDown(position);
     if (m_Held) PointerHeld(position);
     if (up && m_Held) PointerUp(position);
+    if (const Vec2 scroll = Input::mouseScrollDelta(); scroll.x != 0.0f || scroll.y != 0.0f)
+        Scroll(position, scroll);
     LayoutRebuilder::RebuildAll();
+}
+
+void EventSystem::Scroll(Vec2 position, Vec2 delta) {
+    PointerEventData data;
+    data.position = position;
+    data.scrollDelta = delta;
+    data.pointerCurrentRaycast = FirstHit(position);
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject,
+                                                    [&data](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::PointerDown(Vec2 position) {

@@ -1,7 +1,8 @@
 #pragma once
 // EventSystem: once per frame it reads the primary pointer (left button or first touch) and delivers pointer
-// down, up, click, begin-drag, drag and end-drag events to the UI objects under it, keeps the selected
-// object, and then lays out every layout group so the frame is drawn laid out. A press and a release in the
+// down, up, click, begin-drag, drag and end-drag events to the UI objects under it, the mouse wheel's scroll
+// to the nearest scroll handler under the pointer, keeps the selected object, and then lays out every layout
+// group so the frame is drawn laid out. A press and a release in the
 // same frame give a down, an up and a click. One per App, made on first use.
 #include "engine/Ref.h"
 #include "engine/ui/EventInterfaces.h"
@@ -30,6 +31,7 @@ private:
     void PointerDown(Vec2 position);
     void PointerHeld(Vec2 position);
     void PointerUp(Vec2 position);
+    void Scroll(Vec2 position, Vec2 delta);
     RaycastResult FirstHit(Vec2 position) const;
 
     // Pixels the pointer must travel from the press before a drag begins.

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -128,6 +129,22 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
     m_Dragging = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+    if (!m_Content || !isActiveAndEnabled() || m_Dragging) return;
+    Vec2 delta = data.scrollDelta;
+    if (m_Vertical && !m_Horizontal) {
+        if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
+        delta.x = 0.0f;
+    } else if (m_Horizontal && !m_Vertical) {
+        if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
+        delta.y = 0.0f;
+    } else if (!m_Horizontal && !m_Vertical) {
+        return;
+    }
+    // The content moves against the wheel: turning it up brings the content's upper part into view.
+    MoveContent({-delta.x * m_ScrollSensitivity, -delta.y * m_ScrollSensitivity});
 }
 
 void ScrollRect::LateUpdate() {

@@ -1,7 +1,7 @@
 #pragma once
 // ScrollRect: a viewport over a larger content rectangle, scrolled by dragging (horizontally and/or
-// vertically) or by setting the normalised position: (0, 0) shows the content's bottom-left, (1, 1) its
-// top-right. Clamped movement keeps the content covering the viewport.
+// vertically), by the mouse wheel or by setting the normalised position: (0, 0) shows the content's
+// bottom-left, (1, 1) its top-right. Clamped movement keeps the content covering the viewport.
 #include "engine/RectTransform.h"
 #include "engine/Ref.h"
 #include "engine/ui/EventInterfaces.h"
@@ -11,10 +11,16 @@
 
 namespace Engine {
 
-class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Behaviour,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     static constexpr bool kNeedsRectTransform = true;
     enum class MovementType { Unrestricted, Clamped };
+    // Canvas units the content moves per wheel notch, unless set otherwise.
+    static constexpr float kDefaultScrollSensitivity = 40.0f;
 
     RectTransform* content() const { return m_Content.get(); }
     void SetContent(RectTransform* content) { m_Content = content; }
@@ -27,6 +33,9 @@ public:
     void SetVertical(bool on) { m_Vertical = on; }
     MovementType movementType() const { return m_MovementType; }
     void SetMovementType(MovementType type) { m_MovementType = type; }
+    // Canvas units per wheel notch.
+    float scrollSensitivity() const { return m_ScrollSensitivity; }
+    void SetScrollSensitivity(float units) { m_ScrollSensitivity = units; }
 
     Vec2 normalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
@@ -40,6 +49,8 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // Wheel up shows what lies above; on a view that scrolls one way only, either wheel axis scrolls it.
+    void OnScroll(PointerEventData& data) override;
     void OnCloned(const CloneMap& map) override;
 
 protected:
@@ -58,6 +69,7 @@ private:
     bool m_Horizontal = true;
     bool m_Vertical = true;
     MovementType m_MovementType = MovementType::Clamped;
+    float m_ScrollSensitivity = kDefaultScrollSensitivity;
     bool m_Dragging = false;
     Vec2 m_PointerStart;
     Vec2 m_ContentStart;

@@ -332,4 +332,49 @@ TEST_F(ScrollViews, DraggingIsClampedToTheContentEdges) {
     EXPECT_NEAR(content->anchoredPosition().y, 300, 1e-3f) << "clamped again after the frame's updates";
 }
 
+TEST_F(ScrollViews, TheWheelScrollsTheViewUnderThePointer) {
+    struct Case {
+        const char* name;
+        bool horizontal;
+        bool vertical;
+        Vec2 wheel;
+        Vec2 moved; // content movement in canvas units
+    };
+    const float notch = ScrollRect::kDefaultScrollSensitivity;
+    const Case cases[] = {
+        {"WheelUpShowsWhatLiesAbove", true, true, {0, 1}, {0, -notch}},
+        {"WheelDownShowsWhatLiesBelow", true, true, {0, -2}, {0, 2 * notch}},
+        {"SidewaysWheelOnAVerticalView", false, true, {-1, 0}, {0, notch}},
+        {"VerticalWheelOnAHorizontalView", true, false, {0, 1}, {-notch, 0}},
+        {"NeitherAxis", false, false, {0, 1}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->SetHorizontal(c.horizontal);
+        scroll->SetVertical(c.vertical);
+        scroll->SetNormalizedPosition({0.5f, 0.5f});
+        const Vec2 before = content->anchoredPosition();
+        InputInjector::PointerMove(Screen({0, 0}));
+        InputInjector::Scroll(c.wheel);
+        Step();
+        EXPECT_NEAR(content->anchoredPosition().x - before.x, c.moved.x, 1e-3f);
+        EXPECT_NEAR(content->anchoredPosition().y - before.y, c.moved.y, 1e-3f);
+    }
+}
+
+TEST_F(ScrollViews, TheWheelStopsAtTheEdgesAndOnlyOverTheView) {
+    scroll->SetHorizontal(false);
+    scroll->SetVerticalNormalizedPosition(1.0f);
+    InputInjector::PointerMove(Screen({0, 0}));
+    InputInjector::Scroll({0, 5});
+    Step();
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1.0f, 1e-4f) << "already at the top";
+
+    const Vec2 before = content->anchoredPosition();
+    InputInjector::PointerMove(Screen({300, 0}));
+    InputInjector::Scroll({0, -1});
+    Step();
+    EXPECT_NEAR(content->anchoredPosition().y, before.y, 1e-3f) << "the pointer is beside the view";
+}
+
 } // namespace
