@@ -30,8 +30,6 @@
 #include "stage/panels/StagePanelTypes.h"
 #include "stage/runtime/GameMgr.h"
 
-#include <stdexcept>
-
 using namespace Vantrel;
 
 namespace {
@@ -51,12 +49,6 @@ void Boot() {
     ConnectMiniGames();
     // Interpreted shop classes derive from the front end's shop logic.
     InheritanceRegister::UseShopLogic<ShopLogic>();
-}
-
-template <class T> T& Require(Scene& scene) {
-    T* component = scene.GetComponent<T>();
-    if (component == nullptr) throw std::logic_error("the root scene has no " + FullTypeName<T>());
-    return *component;
 }
 
 } // namespace
@@ -83,16 +75,13 @@ GameProgram MakeQuorvaneProgram() {
         StartupStep::Add<ResComponent>(),
         StartupStep::Add<UIDataComponent>(),
         StartupStep::Add<ConfigComponent>(),
-        StartupStep::Wait(
-            "ConfigSystem.LoadAsync",
-            [](Scene& scene) { return ConfigSystem::LoadAsync(Require<ConfigComponent>(scene)); }),
+        StartupStep::WaitOn<ConfigComponent>("ConfigSystem.LoadAsync", &ConfigSystem::LoadAsync),
         StartupStep::Add<PrepareComponent>(),
         StartupStep::Add<HotFixComponent>(),
         StartupStep::Add<ADComponent>(),
         StartupStep::Add<DataAnalysisComponent>(),
-        StartupStep::Wait(
-            "DataAnalysisComponent.InitSupportAdapterAsync",
-            [](Scene& scene) { return Require<DataAnalysisComponent>(scene).InitSupportAdapterAsync(); }),
+        StartupStep::WaitOn<DataAnalysisComponent>("DataAnalysisComponent.InitSupportAdapterAsync",
+                                                   &DataAnalysisComponent::InitSupportAdapterAsync),
         StartupStep::Add<WebRequestComponent>(),
         StartupStep::Add<GuideComponent>(),
         StartupStep::Add<InputComponent>(),

@@ -9,6 +9,7 @@
 #include "core/task/VTask.h"
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,15 @@ public:
     // Waits for the task that `wait` starts on the root scene; a failed task ends the sequence there.
     static StartupStep Wait(std::string name, WaitFunction wait) {
         return StartupStep(std::move(name), nullptr, std::move(wait));
+    }
+    // Waits for the task that `wait` starts on the root scene's component T; a root scene without one ends
+    // the sequence there.
+    template <class T, class F> static StartupStep WaitOn(std::string name, F wait) {
+        return Wait(std::move(name), [wait](Scene& scene) -> VTask<> {
+            T* component = scene.GetComponent<T>();
+            if (component == nullptr) throw std::logic_error("the root scene has no " + FullTypeName<T>());
+            return std::invoke(wait, *component);
+        });
     }
 
     const std::string& name() const { return m_Name; }
