@@ -77,6 +77,29 @@ TEST(OrderedMapTest, CopiesAreIndependentAndKeepOrder) {
     EXPECT_EQ(moved.find(4)->second, 40);
 }
 
+TEST(OrderedMapTest, AssigningOverAMapReplacesItsEntries) {
+    OrderedMap<int, OrderedMap<int, std::string>> map;
+    map[1][7] = "old";
+    map[2][5] = "kept";
+    OrderedMap<int, std::string> replacement{{3, "c"}, {0, "a"}};
+    map.insert_or_assign(1, replacement);
+    EXPECT_EQ(Keys(map), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Keys(map.at(1)), (std::vector<int>{3, 0}));
+    EXPECT_EQ(map.at(1).find(0)->second, "a") << "the index points at the new elements";
+    EXPECT_FALSE(map.at(1).contains(7));
+}
+
+TEST(OrderedMapTest, MovingToTheBackKeepsTheElementInPlace) {
+    OrderedMap<int, std::string> map{{1, "a"}, {2, "b"}, {3, "c"}};
+    const std::string* b = &map.at(2);
+    EXPECT_TRUE(map.move_to_back(2));
+    EXPECT_TRUE(map.move_to_back(1));
+    EXPECT_FALSE(map.move_to_back(9));
+    EXPECT_EQ(Keys(map), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(&map.at(2), b);
+    EXPECT_EQ(map.find(2)->second, "b");
+}
+
 TEST(OrderedMapTest, EraseWhileIterating) {
     OrderedMap<int, int> map{{1, 1}, {2, 2}, {3, 3}, {4, 4}};
     for (auto it = map.begin(); it != map.end();)

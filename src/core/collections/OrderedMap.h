@@ -29,7 +29,9 @@ public:
     OrderedMap(OrderedMap&&) noexcept = default;
     OrderedMap& operator=(const OrderedMap& other) {
         if (this != &other) {
-            items_ = other.items_;
+            // Built apart and swapped in: list assignment would assign elements, whose keys are const.
+            std::list<value_type> copy(other.items_);
+            items_.swap(copy);
             Reindex();
         }
         return *this;
@@ -116,6 +118,15 @@ public:
     iterator erase(const_iterator position) {
         index_.erase(position->first);
         return items_.erase(position);
+    }
+
+    // Moves the element of `key` to the end of the order; the element itself stays where it is in memory.
+    // False when the key is absent.
+    bool move_to_back(const K& key) {
+        const auto found = index_.find(key);
+        if (found == index_.end()) return false;
+        items_.splice(items_.end(), items_, found->second);
+        return true;
     }
 
     void swap(OrderedMap& other) noexcept {

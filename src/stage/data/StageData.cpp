@@ -158,13 +158,11 @@ void StageData::Sort() {
     }
     place([](const BaseData&) { return true; });
 
-    Vantrel::OrderedMap<int, BaseData> sorted;
+    // Reordered in place: every object keeps its address.
     for (int id : placed) {
-        BaseData& data = BaseDataMap.at(id);
-        data.CurrentStateIndex = 0;
-        sorted.try_emplace(id, std::move(data));
+        BaseDataMap.at(id).CurrentStateIndex = 0;
+        BaseDataMap.move_to_back(id);
     }
-    BaseDataMap = std::move(sorted);
 }
 
 void StageData::Reset() {

@@ -52,8 +52,8 @@ public:
     void SetAnswerMap();
     // Recomputes every object's MaxStateIndex.
     void SetMaxStateIndex();
-    // Rebuilds BaseDataMap parents first, siblings by SiblingIndex, and sets every live state to 0.
-    // References to its objects taken before do not stay valid.
+    // Reorders BaseDataMap parents first, siblings by SiblingIndex, and sets every live state to 0. Every
+    // object stays at its address.
     void Sort();
     // Empties the objects, their behaviour entries (skip-scene and end-of-stage ones excepted) and
     // AnswerList.

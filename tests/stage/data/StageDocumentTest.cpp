@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,19 +123,24 @@ class StageSortTest : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(StageSortTest, ParentsComeFirstAndLiveStatesReset) {
     StageData scene;
+    std::map<int, const BaseData*> addresses;
     for (const auto& [id, sibling, parent] : GetParam().objects) {
         BaseData& object = scene.BaseDataMap[id];
         object.ID = id;
         object.SiblingIndex = sibling;
         object.parentObjectID = parent;
         object.CurrentStateIndex = 3;
+        addresses[id] = &object;
     }
     scene.ClickDataMap[GetParam().objects.front()[0]].CurrentStateIndex = 5;
 
     scene.Sort();
     EXPECT_EQ(Order(scene), GetParam().expected);
-    for (const auto& [id, object] : scene.BaseDataMap)
+    for (const auto& [id, object] : scene.BaseDataMap) {
         EXPECT_EQ(object.CurrentStateIndex, 0) << id;
+        // Tree rows and canvas objects hold the objects across a save.
+        EXPECT_EQ(&object, addresses[id]) << id;
+    }
     EXPECT_EQ(scene.ClickDataMap[GetParam().objects.front()[0]].CurrentStateIndex, 5);
 }
 
