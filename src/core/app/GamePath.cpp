@@ -2,6 +2,8 @@
 
 #include "engine/Paths.h"
 
+#include <utility>
+
 namespace Vantrel {
 
 const std::string& GamePath::StageSavePath() {
@@ -10,7 +12,11 @@ const std::string& GamePath::StageSavePath() {
 }
 
 std::string GamePath::StageReadPath() {
-    return Engine::Paths::dataPath() + "/Res/Stages/Main";
+    return s_StageReadPath.empty() ? Engine::Paths::dataPath() + "/Res/Stages/Main" : s_StageReadPath;
+}
+
+void GamePath::SetStageReadPath(std::string folder) {
+    s_StageReadPath = std::move(folder);
 }
 
 std::string GamePath::FDCustomStageReadPath() {

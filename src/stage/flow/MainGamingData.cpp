@@ -7,6 +7,7 @@
 #include "services/resources/ResLoader.h"
 #include "stage/data/PlayerData.h"
 #include "stage/data/StageData.h"
+#include "stage/data/StageFile.h"
 #include "stage/runtime/GameMgr.h"
 #include "stage/runtime/StageSprites.h"
 
@@ -77,10 +78,8 @@ MainGamingData::SceneMap MainGamingData::GetCurStageDataMap() {
     if (!tdStage) return map;
     if (!resLoader) resLoader = Vantrel::ResLoader::Allocate();
     for (const std::string& scene : tdStage->SceneList) {
-        const Engine::AssetPtr asset = resLoader->LoadSync(
-            Vantrel::Format("StageData{0}_{1}_{2}", tdStage->Chapter, tdStage->Stage, scene));
-        const auto text = asset ? asset->As<Engine::TextAsset>() : nullptr;
-        std::shared_ptr<StageData> data = text ? StageData::FromJson(text->text()) : nullptr;
+        std::shared_ptr<StageData> data =
+            StageFile::Read(*resLoader, tdStage->Chapter, tdStage->Stage, scene);
         if (!data) {
             Vantrel::Log::E("StageData is null:{0}_{1}_{2}", tdStage->Chapter, tdStage->Stage, scene);
             continue;

@@ -46,8 +46,8 @@ public:
     void SetData(StageRow row, bool review);
     // Whether SetData(row, review) would resume the save's stage in progress.
     static bool WillResume(const TDStage& row, bool review);
-    // The scenes of the row's scene list read from their stage scene files; an unreadable one is logged and
-    // left out.
+    // The scenes of the row's scene list read from their stage scene files (the stage folder's first, then
+    // the package's); an unreadable one is logged and left out.
     SceneMap GetCurStageDataMap();
     void Clear();
 
