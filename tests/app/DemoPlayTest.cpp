@@ -37,6 +37,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
 #include "support/PlayPackage.h"
+#include "support/Screenshots.h"
 #include "support/StagePlayer.h"
 #include "support/TempDir.h"
 
@@ -1008,10 +1009,9 @@ TEST_F(DemoPlayTest, TheChapterScreenReplaysAStageWithoutCostingTheStageInProgre
 class GalleryTest : public DemoPlayTest {
 protected:
     void SetUp() override {
-        const char* dir = std::getenv("QUORVANE_SCREENSHOTS");
-        if (!dir || !*dir) GTEST_SKIP() << "QUORVANE_SCREENSHOTS names no folder";
-        m_Out = dir;
-        fs::create_directories(m_Out);
+        const auto folder = TestSupport::ScreenshotFolder();
+        if (!folder) GTEST_SKIP() << "QUORVANE_SCREENSHOTS names no folder";
+        m_Out = *folder;
         frame = {250, 445};
         DemoPlayTest::SetUp();
     }

@@ -10,17 +10,17 @@
 
 namespace Vantrel {
 
-UIRoot* UIRoot::CreateFromLayout() {
+UIRoot* UIRoot::CreateFromLayout(const char* layoutName) {
     PrefabComponentAttribute::For<UIRoot>().RegisterTo(Engine::PrefabAssets::Current().types());
-    const std::shared_ptr<Engine::Prefab> layout = Engine::Resources::Load<Engine::Prefab>(kLayout);
+    const std::shared_ptr<Engine::Prefab> layout = Engine::Resources::Load<Engine::Prefab>(layoutName);
     if (!layout) {
-        Log::E("the UI root layout {0} cannot be loaded", kLayout);
+        Log::E("the UI root layout {0} cannot be loaded", layoutName);
         return nullptr;
     }
     Engine::GameObject* root = layout->Instantiate();
     UIRoot* uiRoot = root != nullptr ? root->GetComponent<UIRoot>() : nullptr;
     if (uiRoot == nullptr) {
-        Log::E("the UI root layout {0} has no UIRoot", kLayout);
+        Log::E("the UI root layout {0} has no UIRoot", layoutName);
         if (root != nullptr) Engine::Destroy(root);
     }
     return uiRoot;

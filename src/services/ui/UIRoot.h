@@ -18,9 +18,9 @@ public:
     // The built-in layout of the entry scene's UI root.
     static constexpr const char* kLayout = "UI/UIRoot";
 
-    // Builds the UI root from kLayout as a root of the active scene; null (logged) when the layout cannot be
-    // loaded or carries no UIRoot.
-    static UIRoot* CreateFromLayout();
+    // Builds the UI root from a built-in layout (kLayout unless named) as a root of the active scene; null
+    // (logged) when the layout cannot be loaded or carries no UIRoot.
+    static UIRoot* CreateFromLayout(const char* layoutName = kLayout);
 
     Engine::Transform* NormalRoot() const { return m_NormalRoot.get(); }
     Engine::Transform* PopRoot() const { return m_PopRoot.get(); }

@@ -51,12 +51,12 @@ public:
     // Stage play ends with the run: the stage seams are cleared and the game manager (its loaders and
     // atlases), this manager and the HP clock are disposed, so that the next run starts them afresh.
     static void Shutdown();
+    // Makes the game manager's main stage the one the scene panels, the clue table and the save read.
+    static void InstallStageSeams();
 
 private:
     friend class Vantrel::Singleton<StageDataMgr>;
     StageDataMgr() = default;
-
-    void InstallStageSeams();
 
     std::map<std::string, SubmissionStarter> m_SubmissionStarters;
 };

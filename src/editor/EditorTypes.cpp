@@ -1,0 +1,12 @@
+#include "editor/EditorTypes.h"
+
+#include "editor/EditorPanel.h"
+#include "editor/ShowPanel.h"
+#include "editor/TipPanel.h"
+#include "services/ui/PrefabComponentAttribute.h"
+
+void RegisterEditorTypes(Vantrel::TypeList& list) {
+    list.Add<EditorPanel>().With(Vantrel::PrefabComponentAttribute::For<EditorPanel>());
+    list.Add<ShowPanel>();
+    list.Add<TipPanel>().With(Vantrel::PrefabComponentAttribute::For<TipPanel>());
+}
