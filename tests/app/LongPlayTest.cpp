@@ -18,6 +18,7 @@
 #include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
 #include "support/PlayPackage.h"
+#include "support/SoakCount.h"
 #include "support/StagePlayer.h"
 #include "support/TempDir.h"
 
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <random>
 #include <string>
@@ -40,6 +42,7 @@ namespace {
 
 constexpr std::uint32_t kSeed = 0x5eed2026;
 // Sanitized builds run several times slower; the walk is bounded by events, not by time.
+// QUORVANE_SOAK_EVENTS sets another count for long runs (scripts/soak).
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kEvents = 2000;
 #else
@@ -126,7 +129,9 @@ TEST_F(LongPlayTest, RandomPlayWithPausesAndRestartsKeepsEverySaveLoadable) {
     ASSERT_TRUE(Launch()) << "the title did not open; seed " << kSeed;
     int restarts = 0;
     int stageEvents = 0;
-    for (int event = 0; event < kEvents; ++event) {
+    const int events = TestSupport::SoakCount("QUORVANE_SOAK_EVENTS", kEvents);
+    int played = 0;
+    for (int event = 0; event < events; ++event, ++played) {
         const int roll = std::uniform_int_distribution<int>(0, 999)(random);
         if (roll < 400) {
             player->TapAt(shown());
@@ -162,6 +167,8 @@ TEST_F(LongPlayTest, RandomPlayWithPausesAndRestartsKeepsEverySaveLoadable) {
     Close();
     const std::string problem = SaveProblem();
     EXPECT_TRUE(problem.empty()) << problem << " after the last quit; seed " << kSeed;
+    std::cout << "soak: " << played << " events played, " << restarts << " restarts, " << m_SavesRead
+              << " saves read back\n";
     EXPECT_GT(restarts, 0) << "seed " << kSeed;
     EXPECT_GT(stageEvents, 0) << "no stage was ever played; seed " << kSeed;
     EXPECT_GT(m_SavesRead, 0) << "no save was written; seed " << kSeed;

@@ -1,7 +1,9 @@
 // Runs one fuzz target over its seed corpus and then over mutants of it, for a number of runs or seconds.
 //   quorvane_fuzz --list
-//   quorvane_fuzz TARGET CORPUS_DIR [--runs N] [--seconds S] [--seed N] [--crash-dir DIR]
+//   quorvane_fuzz --dict TARGET          (the target's dictionary in libFuzzer's format)
+//   quorvane_fuzz TARGET CORPUS_DIR [--runs N] [--seconds S] [--seed N] [--crash-dir DIR] [--also DIR]
 //                 [--max-size BYTES] [--memory-limit-mb MB]
+// Inputs of an --also folder (missing is fine) are run before the corpus and never mutated.
 // Mutants grow up to --max-size (1 MiB by default). An input during which the live heap grows past
 // --memory-limit-mb (256 by default, 0 for none; counted where the sanitizer's hooks exist) is a fault.
 // A failing input is written to "<crash-dir>/crash-<target>" (also when a sanitizer stops the process).
@@ -36,6 +38,7 @@ struct Options {
     std::filesystem::path crashDir = ".";
     std::size_t maxSize = 1u << 20;
     std::size_t memoryLimitMb = 256;
+    std::filesystem::path also;
 };
 
 const Fuzz::Bytes* g_Current = nullptr;
@@ -64,8 +67,8 @@ std::vector<Fuzz::Bytes> ReadCorpus(const std::filesystem::path& folder) {
 }
 
 int Usage() {
-    std::cerr << "usage: quorvane_fuzz --list | TARGET CORPUS_DIR [--runs N] [--seconds S] [--seed N] "
-                 "[--crash-dir DIR] [--max-size BYTES] [--memory-limit-mb MB]\n";
+    std::cerr << "usage: quorvane_fuzz --list | --dict TARGET | TARGET CORPUS_DIR [--runs N] [--seconds S] "
+                 "[--seed N] [--crash-dir DIR] [--also DIR] [--max-size BYTES] [--memory-limit-mb MB]\n";
     return 2;
 }
 
@@ -88,6 +91,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.maxSize = std::stoull(value);
         else if (key == "--memory-limit-mb")
             options.memoryLimitMb = std::stoull(value);
+        else if (key == "--also")
+            options.also = value;
         else
             return false;
     }
@@ -120,6 +125,22 @@ bool RunOne(Fuzz::FuzzTarget& target, const Fuzz::Bytes& input, TestSupport::All
     return true;
 }
 
+// One dictionary line: the token quoted, with quotes, backslashes and bytes outside printable ASCII escaped.
+std::string DictionaryLine(const std::string& token) {
+    std::string line = "\"";
+    for (const char c : token) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '"' || byte == '\\' || byte < 0x20 || byte >= 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            line += escaped;
+        } else {
+            line += c;
+        }
+    }
+    return line + "\"";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,16 +149,21 @@ int main(int argc, char** argv) {
             std::cout << entry.name << '\n';
         return 0;
     }
+    if (argc == 3 && std::string(argv[1]) == "--dict") {
+        const Fuzz::FuzzTargetEntry* entry = Fuzz::FindTarget(argv[2]);
+        if (entry == nullptr) return Usage();
+        for (const std::string& token : entry->make()->Dictionary())
+            std::cout << DictionaryLine(token) << '\n';
+        return 0;
+    }
     Options options;
     try {
         if (!ParseOptions(argc, argv, options)) return Usage();
     } catch (const std::exception&) {
         return Usage();
     }
-    const auto& targets = Fuzz::AllTargets();
-    const auto found = std::find_if(targets.begin(), targets.end(),
-                                    [&](const Fuzz::FuzzTargetEntry& e) { return e.name == options.target; });
-    if (found == targets.end()) {
+    const Fuzz::FuzzTargetEntry* found = Fuzz::FindTarget(options.target);
+    if (found == nullptr) {
         std::cerr << "unknown target " << options.target << '\n';
         return 2;
     }
@@ -168,6 +194,8 @@ int main(int argc, char** argv) {
                        options.seconds;
         };
         const auto inRuns = [&] { return options.runs == 0 || done < options.runs; };
+        for (const Fuzz::Bytes& kept : ReadCorpus(options.also))
+            if (!RunOne(*target, kept, meter)) status = 1;
         for (const Fuzz::Bytes& seed : corpus) {
             if (!RunOne(*target, seed, meter)) status = 1;
             ++done;

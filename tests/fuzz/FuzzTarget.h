@@ -33,6 +33,8 @@ struct FuzzTargetEntry {
 
 // Every target, in the order scripts and ctest run them.
 const std::vector<FuzzTargetEntry>& AllTargets();
+// The target of that name, or null.
+const FuzzTargetEntry* FindTarget(std::string_view name);
 
 std::unique_ptr<FuzzTarget> MakeTableCodecTarget();
 std::unique_ptr<FuzzTarget> MakeAssetTableTarget();
@@ -40,5 +42,12 @@ std::unique_ptr<FuzzTarget> MakeStageSceneTarget();
 std::unique_ptr<FuzzTarget> MakeSaveFileTarget();
 std::unique_ptr<FuzzTarget> MakePrefabLayoutTarget();
 std::unique_ptr<FuzzTarget> MakeHttpDateTarget();
+std::unique_ptr<FuzzTarget> MakePreferenceStoreTarget();
+std::unique_ptr<FuzzTarget> MakeBundleManifestTarget();
+std::unique_ptr<FuzzTarget> MakeZipArchiveTarget();
+std::unique_ptr<FuzzTarget> MakeSkeletonFileTarget();
+std::unique_ptr<FuzzTarget> MakeParticleFileTarget();
+std::unique_ptr<FuzzTarget> MakeHotFixModuleTarget();
+std::unique_ptr<FuzzTarget> MakeDialogueTextTarget();
 
 } // namespace Fuzz

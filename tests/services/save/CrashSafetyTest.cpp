@@ -3,12 +3,14 @@
 #include "SaveTestSupport.h"
 
 #include "services/save/SavedClass.h"
+#include "support/SoakCount.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdint>
+#include <iostream>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -20,6 +22,7 @@ using SaveTest::SampleSave;
 using Vantrel::EncryptType;
 using Vantrel::SaveSetting;
 
+// QUORVANE_SOAK_KILLS sets another count for long runs (scripts/soak).
 constexpr int kKills = 40;
 // Large enough that a kill often lands inside a write.
 const std::string kPayload(48 * 1024, 'x');
@@ -59,8 +62,10 @@ TEST(SaveCrashSafety, KilledWritersNeverLeaveAnUnreadableOrOlderSave) {
     WriteGeneration(dir.Str(), 0);
     std::mt19937 random(20261227);
     int onDisk = 0;
+    const int kills = TestSupport::SoakCount("QUORVANE_SOAK_KILLS", kKills);
+    int survived = 0;
 
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = 0; kill < kills; ++kill) {
         int report[2];
         ASSERT_EQ(pipe(report), 0);
         const pid_t child = fork();
@@ -92,7 +97,9 @@ TEST(SaveCrashSafety, KilledWritersNeverLeaveAnUnreadableOrOlderSave) {
             << "kill " << kill << ": the save is older than the last completed write";
         ASSERT_LE(loaded, lastCompleted + 1) << "kill " << kill << ": the save is from a write never started";
         onDisk = loaded;
+        ++survived;
     }
+    std::cout << "soak: " << survived << " kills survived, " << survived << " saves read back\n";
     EXPECT_GT(onDisk, 0) << "no write ever completed";
     EXPECT_TRUE(SaveTest::FilesStartingWith(dir.Path(), "SaveTest.SampleSave.json.unreadable").empty());
 }

@@ -1,0 +1,50 @@
+// Dialogue text expanded as a line is shown: "{key}" references filled from a language table, highlights
+// marked, and the line split into glyphs with each highlighted run split per glyph. Input: lines of
+// "key=text" for the table, an empty line, then the dialogue line.
+#include "fuzz/FuzzTarget.h"
+#include "services/config/tables/LanguageTable.h"
+#include "stage/dialogue/AutoPopText.h"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace Fuzz {
+namespace {
+
+// A bound well above what the expansion limits allow, so that only a runaway expansion breaks it.
+constexpr std::size_t MostExpandedBytes = 4u << 20;
+
+class DialogueTextTarget : public FuzzTarget {
+public:
+    void Run(std::span<const std::uint8_t> bytes) override {
+        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        LanguageTable table;
+        for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+            const std::string_view entry = text.substr(0, end);
+            text.remove_prefix(end + 1);
+            if (entry.empty()) break;
+            const std::size_t equals = entry.find('=');
+            if (equals == std::string_view::npos) continue;
+            table.kvMap.emplace(entry.substr(0, equals), entry.substr(equals + 1));
+        }
+        const std::string line(text);
+        const std::string suited = table.SuitDialogueName(line);
+        if (suited.size() > MostExpandedBytes)
+            throw std::logic_error("a dialogue line expanded without bound");
+        AutoPopText::SplitHighlights(AutoPopText::Glyphs(suited));
+        AutoPopText::SplitHighlights(AutoPopText::Glyphs(line));
+    }
+
+    std::vector<std::string> Dictionary() const override {
+        return {"{",    "}",    "[",       "]", "=", "\n", "\n\n", "{a}", "a={a}{a}", "\xe5\x9b\xad",
+                "\xe4", "\x80", "\xf4\x90"};
+    }
+};
+
+} // namespace
+
+std::unique_ptr<FuzzTarget> MakeDialogueTextTarget() {
+    return std::make_unique<DialogueTextTarget>();
+}
+
+} // namespace Fuzz
