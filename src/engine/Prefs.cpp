@@ -4,11 +4,30 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 
 namespace Engine {
+
+namespace {
+
+template <class Int> bool Fits(const nlohmann::json& value) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<Int>::max());
+    const std::int64_t number = value.get<std::int64_t>();
+    return number >= std::numeric_limits<Int>::lowest() && number <= std::numeric_limits<Int>::max();
+}
+
+bool FitsFloat(const nlohmann::json& value) {
+    const double number = value.get<double>();
+    return !std::isfinite(number) || std::abs(number) <= std::numeric_limits<float>::max();
+}
+
+} // namespace
 
 Prefs::Prefs(std::filesystem::path file) : m_File(std::move(file)) {
     std::error_code ec;
@@ -26,9 +45,10 @@ Prefs::Prefs(std::filesystem::path file) : m_File(std::move(file)) {
         if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) continue;
         const auto& type = entry["type"];
         const auto& value = entry["value"];
-        if (type == "int" && value.is_number_integer())
+        // A number its type cannot hold is skipped like a value of the wrong kind.
+        if (type == "int" && value.is_number_integer() && Fits<int>(value))
             m_Values[key] = value.get<int>();
-        else if (type == "float" && value.is_number())
+        else if (type == "float" && value.is_number() && FitsFloat(value))
             m_Values[key] = value.get<float>();
         else if (type == "string" && value.is_string())
             m_Values[key] = value.get<std::string>();

@@ -1,5 +1,7 @@
 #include "engine/fx/ParticleEmitter.h"
 
+#include "engine/fx/FxJson.h"
+
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -11,16 +13,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-double Num(const Json& node, const char* key, double fallback) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
-    if (!it->is_number()) throw std::runtime_error(std::string("\"") + key + "\" is not a number");
-    return it->get<double>();
-}
+constexpr int kMostLoopsPerStep = 1000;
 
-float NumF(const Json& node, const char* key, float fallback) {
-    return static_cast<float>(Num(node, key, fallback));
-}
+using FxJson::Float;
+using FxJson::Num;
+using FxJson::NumF;
 
 Color ColorAt(const Json& node, const char* key, Color fallback) {
     auto it = node.find(key);
@@ -28,7 +25,7 @@ Color ColorAt(const Json& node, const char* key, Color fallback) {
     if (!it->is_array() || it->size() < 3)
         throw std::runtime_error(std::string("\"") + key + "\" needs 3 or 4 numbers");
     const Json& c = *it;
-    return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() > 3 ? c[3].get<float>() : 1.0f};
+    return {Float(c[0], key), Float(c[1], key), Float(c[2], key), c.size() > 3 ? Float(c[3], key) : 1.0f};
 }
 
 Vec2 PairAt(const Json& node, const char* key, Vec2 fallback) {
@@ -36,7 +33,7 @@ Vec2 PairAt(const Json& node, const char* key, Vec2 fallback) {
     if (it == node.end()) return fallback;
     if (!it->is_array() || it->size() != 2)
         throw std::runtime_error(std::string("\"") + key + "\" needs 2 numbers");
-    return {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    return {Float((*it)[0], key), Float((*it)[1], key)};
 }
 
 } // namespace
@@ -57,18 +54,18 @@ std::shared_ptr<ParticleSystemData> ParticleSystemData::Parse(std::string_view t
         d.startColor = ColorAt(root, "startColor", d.startColor);
         d.endColor = ColorAt(root, "endColor", d.startColor);
         d.rate = NumF(root, "rate", d.rate);
-        d.maxParticles = static_cast<int>(Num(root, "maxParticles", d.maxParticles));
+        d.maxParticles = FxJson::Whole(root, "maxParticles", d.maxParticles);
         d.gravity = PairAt(root, "gravity", d.gravity);
         Vec2 angle = PairAt(root, "angle", {d.angleMin, d.angleMax});
         d.angleMin = angle.x;
         d.angleMax = angle.y;
         d.radius = NumF(root, "radius", d.radius);
         d.sprite = root.value("sprite", std::string());
-        d.seed = static_cast<std::uint32_t>(Num(root, "seed", d.seed));
+        d.seed = FxJson::Whole(root, "seed", d.seed);
         const Json bursts = root.value("bursts", Json::array());
         if (!bursts.is_array()) throw std::runtime_error("\"bursts\" must be a list");
         for (const Json& b : bursts)
-            d.bursts.push_back({Num(b, "time", 0.0), static_cast<int>(Num(b, "count", 0))});
+            d.bursts.push_back({Num(b, "time", 0.0), FxJson::Whole(b, "count", 0)});
         std::stable_sort(d.bursts.begin(), d.bursts.end(),
                          [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
         if (d.duration <= 0.0) throw std::runtime_error("\"duration\" must be above 0");
@@ -137,7 +134,9 @@ void ParticleEmitter::Simulate(float delta) {
 
     if (!m_Emitting) return;
     double remaining = dt;
-    while (true) {
+    // A loop far shorter than a frame plays at most this many times per step; the rest of the step is
+    // dropped.
+    for (int plays = 0; plays < kMostLoopsPerStep; ++plays) {
         double step = std::min(remaining, d.duration - m_Time);
         double from = m_Time;
         m_Time += step;
@@ -145,9 +144,10 @@ void ParticleEmitter::Simulate(float delta) {
         EmitBurstsIn(from, m_Time, m_Fresh);
         m_Fresh = false;
         m_RateCarry += d.rate * step;
-        int due = static_cast<int>(std::floor(m_RateCarry));
+        const double due = std::floor(m_RateCarry);
         m_RateCarry -= due;
-        Emit(due);
+        // No more than the system can hold is ever emitted at once.
+        Emit(static_cast<int>(std::min(due, static_cast<double>(d.maxParticles))));
         if (m_Time < d.duration) break;
         if (!d.loop) {
             m_Emitting = false;

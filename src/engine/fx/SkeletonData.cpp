@@ -1,5 +1,7 @@
 #include "engine/fx/SkeletonData.h"
 
+#include "engine/fx/FxJson.h"
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -10,23 +12,17 @@ namespace {
 
 using Json = nlohmann::json;
 
-double Num(const Json& node, const char* key, double fallback) {
-    auto it = node.find(key);
-    if (it == node.end()) return fallback;
-    if (!it->is_number()) throw std::runtime_error(std::string("\"") + key + "\" is not a number");
-    return it->get<double>();
-}
-
-float NumF(const Json& node, const char* key, float fallback) {
-    return static_cast<float>(Num(node, key, fallback));
-}
+using FxJson::Float;
+using FxJson::Num;
+using FxJson::NumF;
 
 Color ReadColor(const Json& node) {
     auto it = node.find("color");
     if (it == node.end()) return Color::white();
     if (!it->is_array() || it->size() < 3) throw std::runtime_error("\"color\" needs 3 or 4 numbers");
     const Json& c = *it;
-    return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() > 3 ? c[3].get<float>() : 1.0f};
+    return {Float(c[0], "color"), Float(c[1], "color"), Float(c[2], "color"),
+            c.size() > 3 ? Float(c[3], "color") : 1.0f};
 }
 
 // Keys as objects {"time": t, <xKey>: .., <yKey>: ..}; missing values take the defaults.
