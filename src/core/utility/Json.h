@@ -246,7 +246,8 @@ public:
     bool matched() const { return m_Matched; }
 
     // Fills `target` from `value` by the reading rules.
-    template <class T> static void Read(const JsonDom& value, T& target, Mode mode = {});
+    template <class T> static void Read(const JsonDom& value, T& target) { Read(value, target, Mode{}); }
+    template <class T> static void Read(const JsonDom& value, T& target, Mode mode);
 
 private:
     bool Claim(std::string_view name) {
