@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
         const Fuzz::FuzzTargetEntry* entry = Fuzz::FindTarget(argv[2]);
         if (entry == nullptr) return Usage();
         for (const std::string& token : entry->make()->Dictionary())
-            std::cout << DictionaryLine(token) << '\n';
+            if (!token.empty()) std::cout << DictionaryLine(token) << '\n';
         return 0;
     }
     Options options;
