@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -169,6 +170,7 @@ TEST(UtilityAssemblyTest, TypesByNameWithACacheOfHits) {
     list.Add<UtilityTestTypes::Cat>().As<UtilityTestTypes::Animal>();
     list.Add<UtilityTestTypes::Stone>();
     Vantrel::AssemblySystem::S().Add(list);
+    Assembly::s_Assemblies.clear();
 
     try {
         Assembly::GetType("");
@@ -190,6 +192,10 @@ TEST(UtilityAssemblyTest, TypesByNameWithACacheOfHits) {
     EXPECT_EQ(cat->Name(), "Cat");
     EXPECT_EQ(Assembly::GetType("UtilityTestTypes.Cat, UtilityTest.dll"), cat);
     EXPECT_EQ(Assembly::s_CachedTypes.size(), cached + 2);
+    for (const char* elsewhere : {"UtilityTestTypes.Cat, Unknown.dll", "UtilityTestTypes.Cat, UtilityTest",
+                                  "UtilityTestTypes.Cat, UtilityTest.dll, UtilityTest.dll"})
+        EXPECT_EQ(Assembly::GetType(elsewhere), nullptr) << elsewhere << ": the module must be a listed one";
+    EXPECT_EQ(Assembly::s_CachedTypes.size(), cached + 2);
     EXPECT_EQ(Assembly::s_CachedTypes.at("UtilityTestTypes.Cat"), cat);
 
     std::unique_ptr<UtilityTestTypes::Animal> animal =
@@ -200,6 +206,48 @@ TEST(UtilityAssemblyTest, TypesByNameWithACacheOfHits) {
     EXPECT_THROW(Assembly::CreateInstance<UtilityTestTypes::Animal>(*stone),
                  Vantrel::InvalidOperationException);
     EXPECT_NE(Assembly::CreateInstance<UtilityTestTypes::Stone>(), nullptr);
+}
+
+TEST(UtilityAssemblyTest, ModulesAndTheirTypesInListOrder) {
+    namespace Assembly = Vantrel::Utility::Assembly;
+    Vantrel::TypeList first("UtilityFirst");
+    first.Add<UtilityTestTypes::Stone>();
+    first.Add<UtilityTestTypes::Animal>();
+    Vantrel::TypeList second("UtilitySecond");
+    second.Add<UtilityTestTypes::Cat>().As<UtilityTestTypes::Animal>();
+    Vantrel::AssemblySystem::S().Add(first);
+    Vantrel::AssemblySystem::S().Add(second);
+    Assembly::s_Assemblies.clear();
+
+    std::vector<std::string> modules;
+    for (const Assembly::Module& module : Assembly::GetAssemblies())
+        modules.push_back(module.FullName);
+    const auto firstAt = std::find(modules.begin(), modules.end(), "UtilityFirst.dll");
+    ASSERT_NE(firstAt, modules.end());
+    ASSERT_NE(firstAt + 1, modules.end());
+    EXPECT_EQ(*(firstAt + 1), "UtilitySecond.dll");
+
+    std::vector<std::string> names;
+    for (const Vantrel::Type* type : Assembly::GetTypes())
+        names.push_back(type->Name());
+    const std::vector<std::string> expected{"Stone", "Animal", "Cat"};
+    EXPECT_NE(std::search(names.begin(), names.end(), expected.begin(), expected.end()), names.end())
+        << "the first module's types in their order, then the second's";
+
+    std::vector<const Vantrel::Type*> results{nullptr, nullptr};
+    Assembly::GetTypes(&results);
+    EXPECT_EQ(results, Assembly::GetTypes()) << "the list is emptied first";
+    try {
+        Assembly::GetTypes(nullptr);
+        ADD_FAILURE();
+    } catch (const ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "Results is invalid.");
+    }
+
+    Vantrel::TypeList later("UtilityLater");
+    later.Add<UtilityTestTypes::Probe>();
+    Vantrel::AssemblySystem::S().Add(later);
+    EXPECT_EQ(Assembly::GetAssemblies().size(), modules.size()) << "a module recorded later is not added";
 }
 
 TEST(DisposeObjectTest, TextIsTheShortClassName) {

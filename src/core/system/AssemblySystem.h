@@ -53,6 +53,9 @@ public:
     // Indexes the classes: names, marker sets in listing order, and one new instance of every system class.
     void Add(std::span<const std::shared_ptr<Type>> classes);
 
+    // The recorded code modules under their names followed by ".dll", in the order first recorded.
+    const OrderedMap<std::string, TypeList>& Assemblies() const { return assemblies; }
+
     // The classes carrying the marker, in listing order; an empty set when none does.
     const TypeSet& GetTypes(const Type& marker) const;
     template <class Marker> const TypeSet& GetTypes() const {
