@@ -329,6 +329,33 @@ TEST_F(EntityTest, AttachingExistingEntities) {
     EXPECT_EQ(root->GetChild<Child>(12), child.get());
 }
 
+// Children waiting in childrenDB join the tree when their owner first gets a domain, and are registered with
+// the rest of the subtree; disposing the owner empties the waiting list.
+TEST_F(EntityTest, WaitingChildrenAttachAtTheFirstDomain) {
+    auto owner = Entity::Create<Owner>(false);
+    owner->Id = 5;
+    auto waiting = Entity::Create<Child>(false);
+    waiting->Id = 31;
+    waiting->SetIsComponent(true);
+    owner->ChildrenDB().push_back(waiting);
+    EXPECT_EQ(owner->GetChild<Child>(31), nullptr) << "nothing moves before a domain";
+
+    root->AddChild(owner);
+    EXPECT_EQ(owner->GetChild<Child>(31), waiting.get());
+    EXPECT_EQ(waiting->Parent(), owner.get());
+    EXPECT_FALSE(waiting->IsComponent());
+    EXPECT_EQ(waiting->Domain(), root.get());
+    EXPECT_NE(waiting->InstanceId(), 0);
+    EXPECT_TRUE(owner->ChildrenDB().empty());
+
+    auto late = Entity::Create<Child>(false);
+    late->Id = 32;
+    owner->ChildrenDB().push_back(late);
+    owner->Dispose();
+    EXPECT_TRUE(waiting->IsDisposed());
+    EXPECT_EQ(late.use_count(), 1) << "the owner lets go of what still waits";
+}
+
 TEST_F(EntityTest, ComponentsMadeByRegisteredClass) {
     const Type* type = AssemblySystem::S().FindType(std::type_index(typeid(CompA)));
     ASSERT_NE(type, nullptr);

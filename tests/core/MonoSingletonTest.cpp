@@ -91,4 +91,19 @@ TEST_F(MonoSingletonTest, DisposeDestroysTheObject) {
     EXPECT_EQ(CountRoots("Singleton of DisposedMgr"), 0);
 }
 
+class QuitMgr : public MonoSingleton<QuitMgr> {};
+
+TEST_F(MonoSingletonTest, AfterQuitTheLiveInstanceServesAndNoNewOneIsMade) {
+    QuitMgr* live = &QuitMgr::S();
+    QuitMgr::mOnApplicationQuit = true;
+    EXPECT_EQ(&QuitMgr::S(), live);
+    Engine::Destroy(live->gameObject());
+    app.Step();
+    EXPECT_THROW(QuitMgr::S(), Vantrel::InvalidOperationException);
+    EXPECT_EQ(CountRoots("Singleton of QuitMgr"), 0);
+    QuitMgr::mOnApplicationQuit = false;
+    QuitMgr::S();
+    EXPECT_EQ(CountRoots("Singleton of QuitMgr"), 1);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <latch>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -52,10 +53,23 @@ TEST(SingletonTest, PrivateConstructorOfAFriend) {
     EXPECT_EQ(Hidden::S().value, 5);
 }
 
+class Made : public Singleton<Made> {
+public:
+    int initialised = 0;
+    void OnSingletonInit() override { ++initialised; }
+};
+
 class NoDefault : public Singleton<NoDefault> {
 public:
     explicit NoDefault(int) {}
 };
+
+TEST(SingletonTest, TheCreatorMakesAnInitialisedInstanceThatSDoesNotHold) {
+    std::unique_ptr<Made> made(Vantrel::SingletonCreator::CreateSingleton<Made>());
+    EXPECT_EQ(made->initialised, 1);
+    EXPECT_NE(&Made::S(), made.get());
+    EXPECT_THROW(Vantrel::SingletonCreator::CreateSingleton<NoDefault>(), SingletonError);
+}
 
 TEST(SingletonTest, ClassWithoutParameterlessConstructorThrowsOnEveryRead) {
     for (int attempt = 0; attempt < 2; ++attempt) {

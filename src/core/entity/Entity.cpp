@@ -4,6 +4,7 @@
 #include "core/system/Type.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Vantrel {
@@ -46,6 +47,11 @@ void Entity::SetIsRegister(bool value) {
 Entity::ChildMap& Entity::Children() {
     if (!children) children = std::make_unique<ChildMap>();
     return *children;
+}
+
+std::vector<std::shared_ptr<Entity>>& Entity::ChildrenDB() {
+    if (!childrenDB) childrenDB = std::make_unique<std::vector<std::shared_ptr<Entity>>>();
+    return *childrenDB;
 }
 
 Entity::ComponentMap& Entity::Components() {
@@ -125,6 +131,7 @@ void Entity::SetDomain(Entity* value) {
     if (first) {
         instanceId = IdGenerator::Instance().GenerateInstanceId();
         SetIsRegister(true);
+        AttachWaitingChildren();
     }
     if (children)
         for (const auto& child : Snapshot(*children))
@@ -133,6 +140,16 @@ void Entity::SetDomain(Entity* value) {
         for (const auto& component : Snapshot(*components))
             component->SetDomain(domain);
     SetIsCreated(true);
+}
+
+void Entity::AttachWaitingChildren() {
+    if (!childrenDB) return;
+    std::vector<std::shared_ptr<Entity>> waiting = std::exchange(*childrenDB, {});
+    for (std::shared_ptr<Entity>& child : waiting) {
+        child->SetIsComponent(false);
+        child->parent = this;
+        Children().emplace(child->Id, std::move(child));
+    }
 }
 
 std::shared_ptr<Entity> Entity::Create(const Type& type, bool isFromPool) {
@@ -215,6 +232,10 @@ void Entity::Dispose() {
         for (const auto& child : Snapshot(*children))
             child->Dispose();
         children.reset();
+    }
+    if (childrenDB) {
+        childrenDB->clear();
+        if (IsNew()) childrenDB.reset();
     }
 
     AssemblySystem::S().Destroy(*this);

@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <typeindex>
+#include <vector>
 
 namespace Vantrel {
 
@@ -80,6 +81,9 @@ public:
     // The maps, made when absent.
     ChildMap& Children();
     ComponentMap& Components();
+    // Children waiting to be attached: moved under this entity, in order, when it first gets a domain. A
+    // reader of stored entities would fill it; made when absent.
+    std::vector<std::shared_ptr<Entity>>& ChildrenDB();
 
     // A fresh, unattached entity (from the pool when asked): Id 0, IsCreated and IsNew set. Null when the
     // class is no entity or cannot be made.
@@ -135,6 +139,8 @@ protected:
     bool AcceptsParent(Entity* value) const;
     void LeaveParent();
     void RemoveFromComponents(const Entity& component);
+    // Moves the entities of childrenDB into the children.
+    void AttachWaitingChildren();
 
     std::int64_t instanceId = 0;
     std::uint8_t status = 0;
@@ -142,6 +148,7 @@ protected:
     Entity* domain = nullptr;
     std::unique_ptr<ChildMap> children;
     std::unique_ptr<ComponentMap> components;
+    std::unique_ptr<std::vector<std::shared_ptr<Entity>>> childrenDB;
 
 private:
     template <class T, class... A> T* AttachChild(std::int64_t id, bool isFromPool, const A&... a);

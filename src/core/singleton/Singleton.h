@@ -23,6 +23,12 @@ public:
     using TracedError::TracedError;
 };
 
+// SingletonCreator: makes the one instance of a Singleton<T> class by its parameterless constructor and runs
+// its OnSingletonInit().
+struct SingletonCreator {
+    template <class T> static T* CreateSingleton();
+};
+
 template <class T> class Singleton : public ISingleton, public Lifetime {
 public:
     static T& S() {
@@ -53,25 +59,35 @@ protected:
     ~Singleton() override = default;
 
 private:
+    friend struct SingletonCreator;
+
     static T* Create() {
-        if constexpr (requires { new T(); }) {
-            if (m_Creating)
-                throw SingletonError("Singleton re-entered during OnSingletonInit: " + FullTypeName<T>());
-            m_Creating = true;
-            struct CreatingReset {
-                ~CreatingReset() { m_Creating = false; }
-            } reset;
-            std::unique_ptr<T> instance(new T());
-            instance->OnSingletonInit();
-            return instance.release();
-        } else {
+        if (m_Creating)
+            throw SingletonError("Singleton re-entered during OnSingletonInit: " + FullTypeName<T>());
+        m_Creating = true;
+        struct CreatingReset {
+            ~CreatingReset() { m_Creating = false; }
+        } reset;
+        return SingletonCreator::CreateSingleton<T>();
+    }
+
+    // A new T by its parameterless constructor, public or not.
+    static std::unique_ptr<T> Construct() {
+        if constexpr (requires { new T(); })
+            return std::unique_ptr<T>(new T());
+        else
             throw SingletonError("Non-Public Constructor() not found! in " + FullTypeName<T>());
-        }
     }
 
     static inline std::recursive_mutex m_Lock;
     static inline T* m_Instance = nullptr;
     static inline bool m_Creating = false;
 };
+
+template <class T> T* SingletonCreator::CreateSingleton() {
+    std::unique_ptr<T> instance = Singleton<T>::Construct();
+    instance->OnSingletonInit();
+    return instance.release();
+}
 
 } // namespace Vantrel
