@@ -4,8 +4,10 @@
 
 namespace Vantrel {
 
-void PanelRequests::Install(OpenHandler open, CloseHandler close, CloseAllHandler closeAll) {
+void PanelRequests::Install(OpenHandler open, CloseHandler close, CloseAllHandler closeAll,
+                            OpenHandler openTop) {
     s_Open = std::move(open);
+    s_OpenTop = std::move(openTop);
     s_Close = std::move(close);
     s_CloseAll = std::move(closeAll);
 }
@@ -20,6 +22,14 @@ void PanelRequests::OpenPanel(int uiID, const EventParams& args) {
         return;
     }
     s_Open(uiID, args);
+}
+
+void PanelRequests::OpenPanelTop(int uiID, const EventParams& args) {
+    if (!s_OpenTop) {
+        Log::W("OpenPanelTop {0}: no panel framework to open it", uiID);
+        return;
+    }
+    s_OpenTop(uiID, args);
 }
 
 void PanelRequests::ClosePanel(int uiID) {

@@ -6,6 +6,7 @@
 
 #include "core/app/GameProgram.h"
 #include "core/app/StartupRunner.h"
+#include "core/log/Log.h"
 #include "core/entity/Scene.h"
 #include "core/singleton/MonoSingleton.h"
 #include "core/system/AssemblySystem.h"
@@ -33,7 +34,23 @@ public:
         m_Program = s_Program ? s_Program : std::make_shared<const GameProgram>();
         StartupRunner::Register(*m_Program);
         scene = StartupRunner::MakeRoot();
-        m_Startup.Run(m_Program, scene);
+        // The end of the sequence enters the game through this host, so it is entered once per run.
+        auto run = std::make_shared<GameProgram>(*m_Program);
+        run->enterGame = [self = Engine::Ref<T>(static_cast<T*>(this))] {
+            if (self) self->EnterGame();
+        };
+        m_Startup.Run(std::move(run), scene);
+    }
+
+    // Hands over to the game flow (the program's enterGame), once per run: the end of the start-up sequence
+    // and the module loader both ask, whichever comes second is logged and does nothing.
+    void EnterGame() {
+        if (m_Entered) {
+            Log::W("The game was already entered; not entered again");
+            return;
+        }
+        m_Entered = true;
+        if (m_Program && m_Program->enterGame) m_Program->enterGame();
     }
 
 protected:
@@ -50,6 +67,7 @@ protected:
 
 private:
     bool m_Started = false;
+    bool m_Entered = false;
     // The program this run started; null until then.
     std::shared_ptr<const GameProgram> m_Program;
     StartupRunner m_Startup;

@@ -1,6 +1,7 @@
 #include "core/module/ModuleMgr.h"
 
 #include "core/Format.h"
+#include "core/app/Game.h"
 #include "core/log/Log.h"
 #include "core/utility/Exceptions.h"
 #include "engine/Time.h"
@@ -50,7 +51,10 @@ Engine::Routine ModuleMgr::LoadModule() {
     }
     Log::I("All Module load finished.");
     allLoaded = true;
-    if (enterGame) enterGame();
+    if (Game* game = Engine::FindObjectOfType<Game>())
+        game->EnterGame();
+    else
+        Log::W("All modules are loaded but there is no game to enter");
 }
 
 void ModuleMgr::Update(float elapseSeconds, float realElapseSeconds) {

@@ -30,9 +30,6 @@ public:
     std::unordered_map<std::type_index, AbstractModule*> allModulesMap;
     bool allLoaded = false;
 
-    // Called once loading has finished: the hand-over to the game flow, plugged in by the program.
-    std::function<void()> enterGame;
-
     // Adds one module of the class, made by its parameterless constructor, unless the class is already
     // there. Throws InvalidOperationException "Can not create module '<full name>'." when none can be made.
     void AddModule(const Type& type);
@@ -45,7 +42,8 @@ public:
 
     // Loads the modules in list order, one step per frame; start it on this manager with StartRoutine. A
     // module that stays Inited is asked to load again every frame. Logs "Loaded[<class>]" per module, then
-    // "All Module load finished.", sets allLoaded and calls enterGame.
+    // "All Module load finished.", sets allLoaded and enters the game through the running Game (once per run;
+    // logged when there is no Game).
     Engine::Routine LoadModule();
 
     // Once all modules are loaded, updates every module of updateModulesList in order.

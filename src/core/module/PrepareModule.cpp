@@ -20,7 +20,7 @@ void PrepareModule::OnInit() {
 
 void PrepareModule::OnLoad() {
     if (Engine::SceneManager::ActiveSceneName() == "Main")
-        PanelRequests::OpenPanel(PrepareSystem::kLoadingPanelID);
+        PanelRequests::OpenPanelTop(PrepareSystem::kLoadingPanelID);
     m_State = ModuleState::Loaded;
 }
 

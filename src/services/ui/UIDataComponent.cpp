@@ -30,7 +30,8 @@ void UIDataAwakeSystem::Awake(UIDataComponent& self) {
     UIDataSystem::RegisterLayoutComponents();
     PanelRequests::Install(
         [](int uiID, const EventParams& args) { UIMgr::S().OpenPanel(static_cast<UIID>(uiID), args); },
-        [](int uiID) { UIMgr::S().ClosePanel(static_cast<UIID>(uiID)); }, [] { UIMgr::S().CloseAllPanel(); });
+        [](int uiID) { UIMgr::S().ClosePanel(static_cast<UIID>(uiID)); }, [] { UIMgr::S().CloseAllPanel(); },
+        [](int uiID, const EventParams& args) { UIMgr::S().OpenPanelTop(static_cast<UIID>(uiID), args); });
 }
 
 void UIDataDestroySystem::Destroy(UIDataComponent& self) {

@@ -1,8 +1,10 @@
 #include "core/app/AppLoader.h"
 #include "core/app/ApplicationMgr.h"
 #include "core/app/Game.h"
+#include "core/module/ModuleMgr.h"
 #include "core/system/ObjectSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
 
@@ -213,6 +215,29 @@ TEST_F(GameStartupTest, ARunThatEndsWhileTheSequenceWaitsStopsItThere) {
     EXPECT_EQ(journal().awoken, (std::vector<std::string>{"AlphaService", "BravoService"}));
     EXPECT_LT(LogIndex("All Module load finished."), 0);
     EXPECT_EQ(journal().entered, 0);
+}
+
+// The module loader also enters the game when it has loaded every module: whichever of it and the start-up
+// sequence finishes first enters, the other is logged and does nothing.
+TEST_F(GameStartupTest, TheModuleLoaderAndTheSequenceEnterTheGameOnce) {
+    for (const bool loaderFirst : {true, false}) {
+        SCOPED_TRACE(loaderFirst ? "loader first" : "sequence first");
+        journal() = Journal();
+        if (loaderFirst) pending = VTask<>::Create(false);
+        Boot(Program());
+        ModuleMgr& modules = ModuleMgr::S();
+        Engine::StartRoutine(&modules, modules.LoadModule());
+        app.Step(2);
+        EXPECT_TRUE(modules.allLoaded);
+        if (loaderFirst) pending->SetResult();
+        EXPECT_EQ(journal().entered, 1);
+        EXPECT_GE(LogIndex("The game was already entered; not entered again"), 0);
+        Engine::Destroy(Game::S().gameObject());
+        Engine::Destroy(modules.gameObject());
+        app.Step();
+        pending.reset();
+        log.Clear();
+    }
 }
 
 TEST_F(GameStartupTest, ARunThatEndsBeforeTheWaitIsOverLeavesNothingBehind) {

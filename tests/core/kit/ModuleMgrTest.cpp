@@ -140,8 +140,6 @@ TEST_F(ModuleMgrTest, ModuleStillLoadingHoldsBackTheNextAndIsAskedEveryFrame) {
     mgr.AddModule<Three>();
     mgr.AddModule<Ten>();
     mgr.GetModule<Three>()->loadFrames = 3;
-    int entered = 0;
-    mgr.enterGame = [&] { ++entered; };
     LogCapture log;
 
     Engine::StartRoutine(&mgr, mgr.LoadModule());
@@ -154,9 +152,9 @@ TEST_F(ModuleMgrTest, ModuleStillLoadingHoldsBackTheNextAndIsAskedEveryFrame) {
     EXPECT_FALSE(mgr.allLoaded);
     app.Step();
     EXPECT_TRUE(mgr.allLoaded);
-    EXPECT_EQ(entered, 1);
     EXPECT_THAT(log.Texts(), ElementsAre("Loaded[Recording<3, false, 0>]", "Loaded[Recording<10, true, 0>]",
-                                         "All Module load finished."));
+                                         "All Module load finished.",
+                                         "All modules are loaded but there is no game to enter"));
 }
 
 TEST_F(ModuleMgrTest, FrameUpdateReachesOnlyModulesThatNeedItAndOnlyOnceAllAreLoaded) {
@@ -195,11 +193,13 @@ protected:
     ~PrepareModuleTest() override { Vantrel::PanelRequests::Uninstall(); }
 
     TestSupport::HeadlessApp app;
-    std::vector<int> opened;
+    std::vector<std::string> opened;
 
     void ListenForPanels() {
-        Vantrel::PanelRequests::Install([this](int id, const Vantrel::EventParams&) { opened.push_back(id); },
-                                        nullptr, nullptr);
+        Vantrel::PanelRequests::Install(
+            [this](int id, const Vantrel::EventParams&) { opened.push_back("open " + std::to_string(id)); },
+            nullptr, nullptr,
+            [this](int id, const Vantrel::EventParams&) { opened.push_back("top " + std::to_string(id)); });
     }
 };
 
@@ -220,7 +220,7 @@ TEST_F(PrepareModuleTest, InitAppliesTheRuntimeSettings) {
     EXPECT_FALSE(module.NeedUpdate());
 }
 
-TEST_F(PrepareModuleTest, LoadOpensTheLoadingScreenOnlyInMain) {
+TEST_F(PrepareModuleTest, LoadOpensTheLoadingScreenOnTheTopLayerOnlyInMain) {
     ListenForPanels();
     Engine::SceneManager::RegisterScene("Main", [] {});
     Engine::SceneManager::RegisterScene("Editor", [] {});
@@ -233,7 +233,7 @@ TEST_F(PrepareModuleTest, LoadOpensTheLoadingScreenOnlyInMain) {
 
     ASSERT_TRUE(Engine::SceneManager::LoadScene("Main"));
     module.OnLoad();
-    EXPECT_THAT(opened, ElementsAre(6));
+    EXPECT_THAT(opened, ElementsAre("top 6"));
 }
 
 } // namespace

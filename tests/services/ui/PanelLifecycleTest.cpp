@@ -146,10 +146,13 @@ TEST(PanelLifecycle, RequestsFromBelowReachTheManager) {
     PanelRequests::OpenPanel(static_cast<int>(UIID::StandbyPanel), {std::string("a")});
     PanelRequests::OpenPanel(static_cast<int>(UIID::ChapterChoicePanel));
     PanelRequests::ClosePanel(static_cast<int>(UIID::StandbyPanel));
+    PanelRequests::OpenPanelTop(static_cast<int>(UIID::StandbyPanel));
+    EXPECT_EQ(ui.Panel(UIID::StandbyPanel)->transform()->parent(), ui.root().TopRoot());
     PanelRequests::CloseAllPanel();
     EXPECT_EQ(UITest::Calls(),
               (Calls{"StandbyPanel.Init", "StandbyPanel.Open(1)", "ChapterChoicePanel.Init",
                      "ChapterChoicePanel.Open(0)", "StandbyPanel.Reset", "StandbyPanel.Close",
+                     "StandbyPanel.Open(0)", "StandbyPanel.Reset", "StandbyPanel.Close",
                      "ChapterChoicePanel.Reset", "ChapterChoicePanel.Close"}));
 }
 
