@@ -47,6 +47,10 @@ void ResFactory::RegisterResCreate(const std::string& key, ResCreator creator) {
     m_CreatorList.push_back(std::make_unique<ResCreatorWrap>(key, std::move(creator)));
 }
 
+std::shared_ptr<IRes> ResFactory::Create(const std::string&, std::int16_t) const {
+    return nullptr;
+}
+
 std::shared_ptr<IRes> ResFactory::Create(const std::string& name) const {
     if (s_AssetResCreatorWrap.CheckResType(name)) return s_AssetResCreatorWrap.CreateRes(name);
     for (const auto& creator : m_CreatorList)

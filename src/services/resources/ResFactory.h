@@ -5,6 +5,7 @@
 
 #include "services/resources/IRes.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +54,8 @@ public:
     // Ignored for an empty key or no creator.
     void RegisterResCreate(const std::string& key, ResCreator creator);
     std::shared_ptr<IRes> Create(const std::string& name) const;
+    // Making a resource by its asset type is not supported: always null.
+    std::shared_ptr<IRes> Create(const std::string& name, std::int16_t assetType) const;
 
 private:
     std::vector<std::unique_ptr<IResCreatorWrap>> m_CreatorList;

@@ -62,6 +62,16 @@ bool ResLoader::HasDependencyCycle(const std::string& name, std::vector<std::str
     return false;
 }
 
+void ResLoader::Add2Load(const std::vector<std::string>& names) {
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
+        Add2Load(*name);
+}
+
+void ResLoader::Add2Load(std::span<const std::string> names) {
+    for (const std::string& name : names)
+        Add2Load(name);
+}
+
 bool ResLoader::Add2LoadChecked(const std::string& name, ResListener listener, bool lastOrder) {
     if (name.empty()) return false;
     if (const std::shared_ptr<IRes> held = FindHeld(name)) {

@@ -19,6 +19,7 @@
 #include <list>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
     // name's load result. False for an empty name, a name no kind of resource answers, and a name whose
     // bundle dependencies form a cycle (logged).
     bool Add2Load(const std::string& name, ResListener listener = {}, bool lastOrder = true) override;
+    // Queues each name of the list with no listener, from the last entry to the first.
+    void Add2Load(const std::vector<std::string>& names);
+    // Queues each name of the array with no listener, from the first to the last.
+    void Add2Load(std::span<const std::string> names);
     // Loads everything queued now; the asset of the name, or null.
     Engine::AssetPtr LoadSync(const std::string& name);
     // Loads everything queued over the following frames; the listener is called once all have finished

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -349,6 +351,39 @@ TEST_F(ResLoading, QueuingAtTheFrontPutsTheNameBeforeItsDependencies) {
     loader->LoadSync("deps/b1");
     EXPECT_EQ(heard.events, (std::vector<std::string>{"sdk:ok", "b1:ok"}));
     loader->Recycle2Cache();
+}
+
+// A list of names is queued from its last entry to its first, an array from its first to its last; a name
+// nothing answers is skipped.
+TEST_F(ResLoading, NamesQueueInListOrArrayOrder) {
+    const std::vector<std::string> names{"deps/b1", "unknown name", "Resources/Config/SDKConfig"};
+    struct Case {
+        const char* form;
+        std::function<void(ResLoader&)> queue;
+        std::vector<std::string> held;
+    };
+    const Case cases[] = {
+        {"list", [&](ResLoader& l) { l.Add2Load(names); }, {"Resources/Config/SDKConfig", "deps/b1"}},
+        {"array",
+         [&](ResLoader& l) { l.Add2Load(std::span<const std::string>(names)); },
+         {"deps/b1", "Resources/Config/SDKConfig"}},
+    };
+    for (const Case& c : cases) {
+        auto loader = ResLoader::Allocate();
+        c.queue(*loader);
+        std::vector<std::string> held;
+        for (const auto& res : loader->heldRes())
+            held.push_back(res->AssetName());
+        EXPECT_EQ(held, c.held) << c.form;
+        EXPECT_EQ(loader->loadingCount(), 2) << c.form;
+        loader->Recycle2Cache();
+    }
+}
+
+TEST_F(ResLoading, TheFactoryMakesNothingByAssetType) {
+    ASSERT_NE(res().resFactory, nullptr);
+    EXPECT_NE(res().resFactory->Create("deps/b1"), nullptr);
+    EXPECT_EQ(res().resFactory->Create("deps/b1", 1), nullptr);
 }
 
 // Resource objects go back to pools with caps.
