@@ -4,6 +4,7 @@
 #include "core/log/Log.h"
 #include "engine/GameObject.h"
 #include "services/config/tables/LanguageTable.h"
+#include "services/ui/UIRoot.h"
 
 namespace Vantrel {
 
@@ -58,7 +59,9 @@ void AutoTranslation::SetKeyValue(std::string key, std::vector<std::string> valu
 }
 
 void AutoTranslation::ReTranslationAll() {
-    for (AutoTranslation* translation : Engine::FindObjectsOfType<AutoTranslation>())
+    const UIRoot* root = Engine::FindObjectOfType<UIRoot>();
+    if (root == nullptr) return;
+    for (AutoTranslation* translation : root->gameObject()->GetComponentsInChildren<AutoTranslation>(false))
         translation->Translate();
 }
 

@@ -24,7 +24,7 @@ public:
     void Translate();
     void SetKey(std::string key);
     void SetKeyValue(std::string key, std::vector<std::string> value);
-    // Translates every AutoTranslation on an active scene object.
+    // Translates every AutoTranslation on an active scene object below the UI root (none without one).
     static void ReTranslationAll();
     void OnLanguageTableSwitchFinish(int key, const EventParams& param);
 

@@ -5,6 +5,7 @@
 #include "services/config/TableTestUtil.h"
 #include "services/config/tables/LanguageTable.h"
 #include "services/i18n/TextExtension.h"
+#include "services/ui/UIRoot.h"
 #include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
 
@@ -114,14 +115,27 @@ TEST_F(AutoTranslationTest, CopiesRegisterOnceAndTranslateThemselves) {
     EXPECT_EQ(Shown(original), "Go");
 }
 
-TEST_F(AutoTranslationTest, ReTranslationAllRefreshesActiveObjects) {
-    AutoTranslation* active = Translated("Start");
-    AutoTranslation* inactive = Translated("Start");
-    inactive->gameObject()->SetActive(false);
+TEST_F(AutoTranslationTest, ReTranslationAllRefreshesActiveObjectsBelowTheUIRoot) {
+    AutoTranslation* outside = Translated("Start");
     LoadLanguage({{"Start", "Again"}});
     AutoTranslation::ReTranslationAll();
-    EXPECT_EQ(Shown(active), "Again");
-    EXPECT_EQ(Shown(inactive), "Start");
+    EXPECT_EQ(Shown(outside), "Start") << "no UI root, nothing refreshed";
+
+    Engine::GameObject* root = Engine::GameObject::CreateUI("UIRoot");
+    root->AddComponent<Vantrel::UIRoot>();
+    AutoTranslation* active = Translated("Start");
+    AutoTranslation* inactive = Translated("Start");
+    AutoTranslation* deep = Translated("Start");
+    active->transform()->SetParent(root->transform(), false);
+    inactive->transform()->SetParent(root->transform(), false);
+    deep->transform()->SetParent(active->transform(), false);
+    inactive->gameObject()->SetActive(false);
+    LoadLanguage({{"Start", "Once more"}});
+    AutoTranslation::ReTranslationAll();
+    EXPECT_EQ(Shown(active), "Once more");
+    EXPECT_EQ(Shown(deep), "Once more");
+    EXPECT_EQ(Shown(inactive), "Again");
+    EXPECT_EQ(Shown(outside), "Start") << "an object outside the UI root keeps its text";
 }
 
 } // namespace
