@@ -204,26 +204,8 @@ void AutoPopText::Turn2Next() {
         curContent += Ordinary(m_Glyphs[index]);
         ++index;
     }
-    if (text) text->SetText(curContent + HeldBack());
+    if (text) text->SetText(curContent);
     PlaceInScroll();
-}
-
-std::string AutoPopText::HeldBack() const {
-    std::string rest;
-    const int size = static_cast<int>(m_Glyphs.size());
-    for (int i = index; i < size; ++i) {
-        if (m_Glyphs[i] == "[" && i + 1 < size) {
-            rest += Hidden(m_Glyphs[i + 1]);
-            i += 2;
-        } else {
-            rest += Hidden(m_Glyphs[i]);
-        }
-    }
-    return rest;
-}
-
-std::string AutoPopText::Hidden(const std::string& glyph) {
-    return "<color=#00000000>" + glyph + "</color>";
 }
 
 void AutoPopText::PlaceInScroll() {

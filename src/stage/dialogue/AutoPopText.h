@@ -2,8 +2,7 @@
 // AutoPopText: a typewriter on a text widget. It reveals a line one character (UTF-8 code point) per reveal
 // step on the fixed physics steps of scaled time, colours every character, shows "[...]" parts in the
 // highlight colour, fills "{key}" placeholders from the language table, can be completed at once and reports
-// once when the whole line is shown. The widget lays out the whole line from the start with the unrevealed
-// rest held back, so a word never jumps to the next line while it is typed.
+// once when the whole line is shown. The widget holds only the part revealed so far.
 #include "engine/Behaviour.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
@@ -57,8 +56,6 @@ public:
 
     static std::string Ordinary(const std::string& glyph);
     static std::string Highlighted(const std::string& glyph);
-    // A glyph not revealed yet: laid out but not drawn.
-    static std::string Hidden(const std::string& glyph);
 
     // "text": the widget to type into, when it is not the object's own.
     void LayoutFields(Engine::PrefabFields& fields);
@@ -84,8 +81,6 @@ private:
     void OnFixedStep();
     void InvokeShowed();
     void PlaceInScroll();
-    // The glyphs from `index` on, held back so the shown part wraps as the whole line will.
-    std::string HeldBack() const;
     void Unhook();
 
     std::vector<std::function<void()>> m_ShowedEvent;

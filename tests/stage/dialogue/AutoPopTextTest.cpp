@@ -49,21 +49,6 @@ protected:
         return -1;
     }
 
-    // The revealed part of the widget's text; what follows it must be the rest of the line, held back.
-    std::string Visible() {
-        const std::string& shown = pop->text->text();
-        const std::size_t rest = shown.find("<color=#00000000>");
-        if (rest == std::string::npos) return shown;
-        std::string tail = shown.substr(rest);
-        for (std::size_t at; (at = tail.find("<color=#00000000>")) != std::string::npos;) {
-            const std::size_t end = tail.find("</color>", at);
-            if (at != 0 || end == std::string::npos) break;
-            tail.erase(0, end + 8);
-        }
-        EXPECT_EQ(tail, "") << "only held-back glyphs follow the revealed part";
-        return shown.substr(0, rest);
-    }
-
     TestSupport::HeadlessApp app;
     Engine::GameObject* go = nullptr;
     AutoPopText* pop = nullptr;
@@ -99,7 +84,7 @@ TEST_F(AutoPopTextTest, RevealsOneCharacterPerStepInTheirColours) {
         EXPECT_EQ(pop->text->text(), "") << c.line;
         for (std::size_t i = 0; i < c.shown.size(); ++i) {
             EXPECT_EQ(StepsToNextChange(), 2) << c.line << " step " << i;
-            EXPECT_EQ(Visible(), c.shown[i]) << c.line << " step " << i;
+            EXPECT_EQ(pop->text->text(), c.shown[i]) << c.line << " step " << i;
             EXPECT_EQ(pop->curContent, c.shown[i]) << c.line << " step " << i;
         }
         if (std::string(c.line) == "{Cellar}") continue;
@@ -146,7 +131,7 @@ TEST_F(AutoPopTextTest, TimeScaleZeroHoldsTheLine) {
     EXPECT_EQ(pop->text->text(), "");
     Engine::Time::setTimeScale(1.0f);
     app.Step(3); // 0.05 s of scaled time: two fixed steps, one reveal
-    EXPECT_EQ(Visible(), O("a"));
+    EXPECT_EQ(pop->text->text(), O("a"));
     EXPECT_FALSE(pop->bEnd);
 }
 
@@ -164,7 +149,7 @@ TEST_F(AutoPopTextTest, ClearingARunningLineDropsIt) {
     pop->SetText("stale line");
     FixedStep();
     FixedStep();
-    ASSERT_EQ(Visible(), O("s"));
+    ASSERT_EQ(pop->text->text(), O("s"));
     pop->SetText("");
     EXPECT_EQ(pop->text->text(), "");
     EXPECT_TRUE(pop->bEnd) << "a dropped line is not waiting to be finished";
@@ -200,51 +185,7 @@ TEST_F(AutoPopTextTest, GoOnCompletesARunningLineAtOnceAndResumesAPausedOne) {
     pop->SetPlayGoOn();
     EXPECT_EQ(pop->text->text(), "") << "a paused line resumes on the next steps";
     EXPECT_EQ(StepsToNextChange(), 2);
-    EXPECT_EQ(Visible(), O("x"));
-}
-
-TEST_F(AutoPopTextTest, LineBreaksStayThoseOfTheFinishedLineWhileTyping) {
-    auto lines = [](const Engine::TextLayout& layout) {
-        std::vector<std::string> out(layout.lineWidths.size());
-        for (const Engine::TextRun& run : layout.runs)
-            out[static_cast<std::size_t>(run.line)] += run.text;
-        return out;
-    };
-    auto width = [](const std::string& plain) {
-        Engine::Text* probe = Engine::GameObject::CreateUI("Probe")->AddComponent<Engine::Text>();
-        probe->SetFontSize(30);
-        probe->SetHorizontalOverflow(Engine::HorizontalWrapMode::Overflow);
-        probe->SetText(plain);
-        return probe->preferredWidth();
-    };
-    struct Case {
-        const char* line;
-        std::vector<std::string> finished;
-        float width;
-    };
-    const Case cases[] = {
-        {"ab Someone came", {"ab", "Someone", "came"}, (width("ab Some") + width("ab Someone")) * 0.5f},
-        {"ab [Someone] came", {"ab", "Someone", "came"}, (width("ab Some") + width("ab Someone")) * 0.5f},
-        {"\xe8\x80\x81[\xe5\x9b\xad\xe4\xb8\x81]\xe8\xaf\xb4",
-         {"\xe8\x80\x81\xe5\x9b\xad", "\xe4\xb8\x81\xe8\xaf\xb4"},
-         width("\xe8\x80\x81\xe5\x9b\xad") + 1.0f},
-    };
-    pop->text->SetFontSize(30);
-    for (const Case& c : cases) {
-        go->rectTransform()->SetSizeDelta({c.width, 1000.0f});
-        pop->SetText(c.line);
-        pop->SetPlayGoOn();
-        const Engine::TextLayout finished = pop->text->layout();
-        ASSERT_EQ(lines(finished), c.finished) << c.line;
-        pop->SetText(c.line);
-        for (int step = 0; !pop->bEnd && step < 200; ++step) {
-            FixedStep();
-            if (pop->text->text().empty()) continue;
-            const Engine::TextLayout& typing = pop->text->layout();
-            EXPECT_EQ(lines(typing), c.finished) << c.line << " step " << step;
-            EXPECT_EQ(typing.lineWidths, finished.lineWidths) << c.line << " step " << step;
-        }
-    }
+    EXPECT_EQ(pop->text->text(), O("x"));
 }
 
 TEST_F(AutoPopTextTest, SetCallbackReplacesTheListeners) {
