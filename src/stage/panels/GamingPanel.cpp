@@ -153,8 +153,11 @@ void GamingPanel::OnJumpScene(int, const Vantrel::EventParams& param) {
     t->SetLocalScale(Engine::Vec3::one());
     if (answerGroup) answerGroup->Turn2NextScene();
     next->OpenScene();
-    // The opening replay jumped on: that jump has already placed the scenes.
-    if (curSceneGroup.get() != next) return;
+    // The opening replay jumped on: that jump has already placed the scenes it moved.
+    if (curSceneGroup.get() != next) {
+        PlaceLeftSceneOffScreen(old, entry->switchType);
+        return;
+    }
     t->SetAsLastSibling();
     Engine::Transform* o = old ? old->transform() : nullptr;
     // Whatever still moves either scene (a shake, an earlier slide) stops: each slide ends at its target.
@@ -188,6 +191,26 @@ void GamingPanel::OnJumpScene(int, const Vantrel::EventParams& param) {
         break;
     case SwitchType::Down2Up:
         slide({0, -kScreenH, 0}, false, 0, kScreenH, kSlideY);
+        break;
+    }
+}
+
+void GamingPanel::PlaceLeftSceneOffScreen(SceneGroup* left, SwitchType switchType) {
+    if (!left || left == curSceneGroup.get()) return;
+    Engine::Transform* t = left->transform();
+    Engine::Tweens::Kill(t);
+    switch (switchType) {
+    case SwitchType::Left2Right:
+        t->SetLocalPosition({-kScreenW, 0, 0});
+        break;
+    case SwitchType::Up2Down:
+        t->SetLocalPosition({0, -kScreenH, 0});
+        break;
+    case SwitchType::Down2Up:
+        t->SetLocalPosition({0, kScreenH, 0});
+        break;
+    default:
+        t->SetLocalPosition({kScreenW, 0, 0});
         break;
     }
 }

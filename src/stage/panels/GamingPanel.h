@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/tween/Tween.h"
 #include "services/ui/AbstractPanel.h"
+#include "stage/data/StageEnums.h"
 
 #include <memory>
 #include <string>
@@ -75,6 +76,9 @@ private:
 
     // A scene change is complete: the progress is written.
     static void OnSceneChanged();
+    // After a jump whose new scene jumped on at once: the scene that jump left, unless it is shown again,
+    // goes off screen where the jump's slide would have taken it (to the right for no slide).
+    void PlaceLeftSceneOffScreen(SceneGroup* left, SwitchType switchType);
 
     static inline GamingPanel* instance = nullptr;
     // The current scene's slide in; inactive once it has ended.

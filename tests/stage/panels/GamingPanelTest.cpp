@@ -20,14 +20,20 @@ public:
     std::string current;
 };
 
+// A scene of one object (1) showing `image`.
+std::shared_ptr<StageData> OneObjectScene(const char* image) {
+    auto scene = std::make_shared<StageData>();
+    scene->BaseDataMap[1].ID = 1;
+    scene->ImageDataMap[1].AllImageDataMap[0].ImageName = image;
+    return scene;
+}
+
 // A two-scene demo stage: "Enter" with a door (1) that jumps by state, "Room" with a lamp (1).
 class GamingPanelTest : public StageSceneFixture {
 protected:
     void SetUp() override {
         StageSceneFixture::SetUp();
-        auto enter = std::make_shared<StageData>();
-        enter->BaseDataMap[1].ID = 1;
-        enter->ImageDataMap[1].AllImageDataMap[0].ImageName = "door_closed";
+        auto enter = OneObjectScene("door_closed");
         enter->CallbackData.TriggerID = 1;
         enter->CallbackData.TargetIndex = 9;
         auto& jumps = enter->JumpSceneDataMap[1].AllJumpSceneMap;
@@ -38,9 +44,7 @@ protected:
             jumps[10 + i].switchType = types[i];
         }
         jumps[20].Scene = "Attic";
-        auto room = std::make_shared<StageData>();
-        room->BaseDataMap[1].ID = 1;
-        room->ImageDataMap[1].AllImageDataMap[0].ImageName = "door_open";
+        auto room = OneObjectScene("door_open");
         room->CallbackData.TriggerID = 1;
         room->CallbackData.TargetIndex = 8;
         scenes.map["Enter"] = enter;
@@ -68,6 +72,15 @@ protected:
     }
 
     SceneGroup* Scene(const char* name) const { return panel->GetSceneGroup(name); }
+    // The lamp of "Room" left in its state 10, which jumps to `scene` by `type`.
+    void LeaveTheLampJumpingTo(const char* scene, SwitchType type) {
+        StageData& room = *scenes.map.at("Room");
+        JumpSceneData& jump = room.JumpSceneDataMap[1].AllJumpSceneMap[10];
+        jump.Scene = scene;
+        jump.switchType = type;
+        room.JumpSceneDataMap.at(1).CurrentStateIndex = 10;
+        room.BaseDataMap.at(1).CurrentStateIndex = 10;
+    }
     Engine::GameObject* Door() const { return Scene("Enter")->GetChild(1); }
     void Settle() { app.Step(60); }
 
@@ -154,12 +167,7 @@ class JumpBackTest : public GamingPanelTest {
 protected:
     void SetUp() override {
         GamingPanelTest::SetUp();
-        StageData& room = *scenes.map.at("Room");
-        JumpSceneData& back = room.JumpSceneDataMap[1].AllJumpSceneMap[10];
-        back.Scene = "Enter";
-        back.switchType = SwitchType::Left2Right;
-        room.JumpSceneDataMap.at(1).CurrentStateIndex = 10;
-        room.BaseDataMap.at(1).CurrentStateIndex = 10;
+        LeaveTheLampJumpingTo("Enter", SwitchType::Left2Right);
     }
     // Enter is shown and takes input, drawn above Room, which has slid out to the left.
     void ExpectEnterShown() {
@@ -194,6 +202,42 @@ TEST_F(JumpBackTest, JumpIntoASceneWhoseReplayJumpsOnShowsTheLatestScene) {
     EXPECT_EQ(Door()->GetComponent<BaseController>()->CurrentState(), 11);
     ExpectEnterShown();
 }
+
+// A third scene, "Attic": the lamp of "Room" is left in a state that jumps on to it, by the case's slide.
+class JumpOnTest : public GamingPanelTest, public ::testing::WithParamInterface<SwitchType> {
+protected:
+    void SetUp() override {
+        GamingPanelTest::SetUp();
+        scenes.map["Attic"] = OneObjectScene("door_open");
+        LeaveTheLampJumpingTo("Attic", SwitchType::Down2Up);
+    }
+};
+
+// The scene left first is placed off screen on the side its own slide would have sent it, not left under
+// the one shown; the scene passed through slides out as usual.
+TEST_P(JumpOnTest, TheSceneLeftFirstGoesOffScreen) {
+    const SwitchType type = GetParam();
+    const Engine::Vec3 expected = type == SwitchType::Left2Right ? Engine::Vec3{-750, 0, 0}
+                                  : type == SwitchType::Up2Down  ? Engine::Vec3{0, -1334, 0}
+                                  : type == SwitchType::Down2Up  ? Engine::Vec3{0, 1334, 0}
+                                                                 : Engine::Vec3{750, 0, 0};
+    panel->OnPanelOpen({});
+    GameExension::Turn2AppointState(Door(), 10 + static_cast<int>(type));
+    EXPECT_EQ(panel->curSceneGroup.get(), Scene("Attic"));
+    EXPECT_EQ(scenes.current, "Attic");
+    for (int frame = 0; frame < 60; ++frame) {
+        const Engine::Vec3 at = Scene("Enter")->transform()->localPosition();
+        ASSERT_FLOAT_EQ(at.x, expected.x) << "frame " << frame;
+        ASSERT_FLOAT_EQ(at.y, expected.y) << "frame " << frame;
+        app.Step(1);
+    }
+    EXPECT_FLOAT_EQ(Scene("Attic")->transform()->localPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(Scene("Room")->transform()->localPosition().y, 1334.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Slides, JumpOnTest,
+                         ::testing::Values(SwitchType::None, SwitchType::Right2Left, SwitchType::Left2Right,
+                                           SwitchType::Up2Down, SwitchType::Down2Up));
 
 TEST_F(GamingPanelTest, JumpToUnknownSceneKeepsTheCurrentScene) {
     panel->OnPanelOpen({});
