@@ -65,6 +65,8 @@ protected:
     }
 
     std::filesystem::path Persistent() const { return m_Data.Path() / "persistent"; }
+    // The copy of the package the program runs from.
+    const std::filesystem::path& PackageDir() const { return m_Package.Path(); }
     // The names of the events the app-analytics service has written to the data folder, in order.
     std::vector<std::string> AnalyticsEvents() const {
         std::vector<std::string> names;

@@ -12,7 +12,9 @@
 #include "frontend/menus/TimerIndex.h"
 #include "services/audio/AudioDefine.h"
 #include "services/audio/AudioMgr.h"
+#include "services/config/tables/LanguageTable.h"
 #include "services/save/LocalSaveDataComponent.h"
+#include "services/save/SaveSetting.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerData.h"
 
@@ -94,6 +96,14 @@ void StandbyPanel::OnPanelOpen(const std::vector<std::any>&) {
             self->PlayRainAnim();
         },
         kRainWait);
+    TellWhenSavingIsOff();
+}
+
+void StandbyPanel::TellWhenSavingIsOff() {
+    if (Vantrel::SaveSetting::HasKeyTexts()) return;
+    const auto language = LanguageTable::S();
+    const std::string text = language ? language->GetValueByKey("FloatMsg_SaveUnavailable") : std::string();
+    Vantrel::UIMgr::S().OpenPanel(Vantrel::UIID::FloatMessagePanel, {std::any(text)});
 }
 
 void StandbyPanel::OnPanelClose() {

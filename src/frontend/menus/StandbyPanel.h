@@ -85,6 +85,9 @@ public:
     int towerTimerIndex = -1;
 
 private:
+    // When the save cannot be read or written this run (its settings are missing or broken), tells the
+    // player so.
+    void TellWhenSavingIsOff();
     void TitleAnim();
     void PlayStartbtnAnim();
     void PlayCarAnim();
