@@ -6,16 +6,19 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <utility>
 
 namespace Vantrel {
 
-ApplicationMgr::ApplicationMgr() : m_OnUpdate(std::make_shared<const CallbackList>()) {
+ApplicationMgr::ApplicationMgr()
+    : m_OnUpdate(std::make_shared<const CallbackList>()),
+      m_OnApplicationOnGUI(std::make_shared<const CallbackList>()) {
 }
 
 // Replaces the list by `edit` of a copy of it, by compare-and-swap; `edit` returns false to leave it as it
 // is.
-template <class Edit> void ApplicationMgr::Change(Edit edit) {
-    std::shared_ptr<const CallbackList> current = m_OnUpdate.load();
+template <class Edit> void ApplicationMgr::Change(SharedList& shared, Edit edit) {
+    std::shared_ptr<const CallbackList> current = shared.load();
     std::shared_ptr<const CallbackList> next;
     do {
         auto list = std::make_shared<CallbackList>();
@@ -24,18 +27,34 @@ template <class Edit> void ApplicationMgr::Change(Edit edit) {
                      [](const UpdateCallback& callback) { return callback.alive(); });
         if (!edit(*list)) return;
         next = std::move(list);
-    } while (!m_OnUpdate.compare_exchange_weak(current, next));
+    } while (!shared.compare_exchange_weak(current, next));
 }
 
 void ApplicationMgr::AddOnUpdate(UpdateCallback callback) {
-    Change([&callback](CallbackList& list) {
+    Add(m_OnUpdate, std::move(callback));
+}
+
+void ApplicationMgr::RemoveOnUpdate(const UpdateCallback& callback) {
+    Remove(m_OnUpdate, callback);
+}
+
+void ApplicationMgr::AddOnApplicationOnGUI(UpdateCallback callback) {
+    Add(m_OnApplicationOnGUI, std::move(callback));
+}
+
+void ApplicationMgr::RemoveOnApplicationOnGUI(const UpdateCallback& callback) {
+    Remove(m_OnApplicationOnGUI, callback);
+}
+
+void ApplicationMgr::Add(SharedList& shared, UpdateCallback callback) {
+    Change(shared, [&callback](CallbackList& list) {
         list.push_back(callback);
         return true;
     });
 }
 
-void ApplicationMgr::RemoveOnUpdate(const UpdateCallback& callback) {
-    Change([&callback](CallbackList& list) {
+void ApplicationMgr::Remove(SharedList& shared, const UpdateCallback& callback) {
+    Change(shared, [&callback](CallbackList& list) {
         const auto last = std::find(list.rbegin(), list.rend(), callback);
         if (last == list.rend()) return false;
         list.erase(std::next(last).base());
@@ -73,7 +92,15 @@ void ApplicationMgr::Awake() {
 }
 
 void ApplicationMgr::Update() {
-    const std::shared_ptr<const CallbackList> callbacks = m_OnUpdate.load();
+    Run(m_OnUpdate);
+}
+
+void ApplicationMgr::LateUpdate() {
+    Run(m_OnApplicationOnGUI);
+}
+
+void ApplicationMgr::Run(SharedList& shared) {
+    const std::shared_ptr<const CallbackList> callbacks = shared.load();
     bool ownerGone = false;
     for (const UpdateCallback& callback : *callbacks) {
         if (!callback.alive()) {
@@ -87,7 +114,7 @@ void ApplicationMgr::Update() {
             break;
         }
     }
-    if (ownerGone) Change([](CallbackList&) { return true; });
+    if (ownerGone) Change(shared, [](CallbackList&) { return true; });
 }
 
 void ApplicationMgr::OnDestroy() {

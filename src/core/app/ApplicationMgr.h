@@ -1,6 +1,7 @@
 // ApplicationMgr: the persistent application manager. It turns the engine's focus, pause and quit
-// notifications into engine events on the event bus, calls the per-frame callbacks of onUpdate, and hosts the
-// routines spread over frames that the services start.
+// notifications into engine events on the event bus, calls the per-frame callbacks of onUpdate and, in the
+// late-update phase, those of onApplicationOnGUI, and hosts the routines spread over frames that the services
+// start.
 #pragma once
 
 #include "core/app/UpdateCallback.h"
@@ -24,6 +25,10 @@ public:
     // owner is gone is skipped and dropped.
     void AddOnUpdate(UpdateCallback callback);
     void RemoveOnUpdate(const UpdateCallback& callback);
+    // onApplicationOnGUI: the immediate-mode pass, once a frame in the late-update phase, with the rules of
+    // onUpdate. Nothing in the program adds one.
+    void AddOnApplicationOnGUI(UpdateCallback callback);
+    void RemoveOnApplicationOnGUI(const UpdateCallback& callback);
 
     // Starts a routine on this persistent object; it lives as long as the manager.
     Engine::RoutineId StartCoroutine(Engine::Routine routine);
@@ -39,14 +44,21 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     using CallbackList = std::vector<UpdateCallback>;
+    using SharedList = std::atomic<std::shared_ptr<const CallbackList>>;
 
-    template <class Edit> void Change(Edit edit);
+    template <class Edit> static void Change(SharedList& shared, Edit edit);
+    static void Add(SharedList& shared, UpdateCallback callback);
+    static void Remove(SharedList& shared, const UpdateCallback& callback);
+    // Runs the callbacks in order; one that throws is logged and the rest wait for the next frame.
+    static void Run(SharedList& shared);
 
-    std::atomic<std::shared_ptr<const CallbackList>> m_OnUpdate;
+    SharedList m_OnUpdate;
+    SharedList m_OnApplicationOnGUI;
     std::vector<Engine::CallbackToken> m_Notifications;
 };
 

@@ -247,6 +247,29 @@ TEST_F(OnUpdateTest, AThrowingCallbackIsLoggedEachFrameAndTheLaterOnesWait) {
     EXPECT_EQ(Frame(), (Strings{"a", "b"}));
 }
 
+// The immediate-mode pass runs its own list once a frame after the per-frame callbacks, with their rules.
+TEST_F(OnUpdateTest, TheImmediateModePassRunsItsListAfterTheFrameCallbacks) {
+    Recorder gui{&calls, "gui"};
+    Recorder gui2{&calls, "gui2"};
+    Thrower thrower;
+    mgr.AddOnUpdate(Of(a));
+    mgr.AddOnApplicationOnGUI(Of(gui));
+    mgr.AddOnApplicationOnGUI(UpdateCallback::Of(&thrower, &Thrower::Tick));
+    mgr.AddOnApplicationOnGUI(Of(gui2));
+    mgr.AddOnUpdate(Of(b));
+    EXPECT_EQ(Frame(), (Strings{"a", "b", "gui"})) << "a throwing callback holds back the later ones";
+    EXPECT_EQ(thrower.calls, 1);
+    EXPECT_TRUE(log.Contains("callback broke"));
+
+    mgr.RemoveOnApplicationOnGUI(UpdateCallback::Of(&thrower, &Thrower::Tick));
+    EXPECT_EQ(Frame(), (Strings{"a", "b", "gui", "gui2"}));
+    mgr.RemoveOnApplicationOnGUI(Of(gui));
+    mgr.RemoveOnUpdate(Of(a));
+    EXPECT_EQ(Frame(), (Strings{"b", "gui2"}));
+    mgr.RemoveOnApplicationOnGUI(Of(gui2));
+    mgr.RemoveOnUpdate(Of(b));
+}
+
 Engine::Routine CountFrames(int& frames) {
     for (;;) {
         ++frames;
