@@ -6,8 +6,8 @@
 
 #include "core/app/GameProgram.h"
 #include "core/app/StartupRunner.h"
-#include "core/log/Log.h"
 #include "core/entity/Scene.h"
+#include "core/log/Log.h"
 #include "core/singleton/MonoSingleton.h"
 #include "core/system/AssemblySystem.h"
 
