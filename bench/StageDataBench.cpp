@@ -1,7 +1,9 @@
-// Reading and writing a stage scene file of 300 objects; one iteration is one whole scene.
+// Reading and writing a stage scene file of 300 objects; one iteration is one whole scene. Beside them, as a
+// reference, a general JSON library's document parse and dump of the same text.
 #include "stage/data/StageData.h"
 
 #include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -65,5 +67,30 @@ void BM_StageDataWrite(benchmark::State& state) {
     state.SetLabel("one 300-object scene per iteration");
 }
 BENCHMARK(BM_StageDataWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceDomParse(benchmark::State& state) {
+    const std::string text = SceneText();
+    for (auto _ : state) {
+        auto document = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.SetLabel("document tree of the scene text, no objects made");
+}
+BENCHMARK(BM_ReferenceDomParse)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceDomDump(benchmark::State& state) {
+    const std::string text = SceneText();
+    const auto document = nlohmann::json::parse(text);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::string dumped = document.dump();
+        bytes = dumped.size();
+        benchmark::DoNotOptimize(dumped);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+    state.SetLabel("text of the scene's document tree");
+}
+BENCHMARK(BM_ReferenceDomDump)->Unit(benchmark::kMicrosecond);
 
 } // namespace

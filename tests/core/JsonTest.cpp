@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
 
@@ -426,3 +427,68 @@ TEST(JsonPolymorphicTest, WrittenAndFilledByRuntimeType) {
 }
 
 } // namespace
+
+namespace {
+
+struct Pair {
+    int Count = 0;
+    std::string Name;
+    template <class V> void Fields(V& v) {
+        v("Count", Count);
+        v("Name", Name);
+    }
+};
+
+} // namespace
+
+TEST(JsonReadTest, TextIsCheckedAsStrictJson) {
+    const char* bad[] = {
+        R"({"Count":1,})",    R"({"Count":1}x)",       R"({"Count":01})",       R"({"Count":+1})",
+        R"({"Count":1.})",    R"({"Count":.5})",       R"({'Count':1})",        R"({"Count" 1})",
+        R"({"Name":"a\x"})",  R"({"Name":"\ud800"})",  R"({"Name":"\udc00x"})", "{\"Name\":\"tab\there\"}",
+        R"({"Skip":[1,2,]})", R"({"Skip":{"a":tru}})", R"({"Skip":[1 2]})",     R"({"Count":1,"Skip":)",
+        R"({"Skip":"\u12"})", R"({"Skip":1e999})",
+    };
+    for (const char* text : bad) {
+        Pair p;
+        EXPECT_THROW(FromJson(p, text), JsonError) << text;
+    }
+}
+
+TEST(JsonReadTest, EscapesNumbersAndSkippedValues) {
+    Pair p;
+    // A byte-order mark, escaped names and texts, and unknown members of every kind nested deeply.
+    std::string text = "\xEF\xBB\xBF {\"Sk\\u0069p\":[{\"a\":[null,true,false,-1.5e3,\"]}\"]},{}],";
+    text += "\"C\\u006Funt\" : 42 , \"Name\":\"\\u00e9\\ud83d\\ude00\\n\\\"\\/\"}";
+    FromJson(p, text);
+    EXPECT_EQ(p.Count, 42);
+    EXPECT_EQ(p.Name, "\xC3\xA9\xF0\x9F\x98\x80\n\"/");
+
+    std::string deep(100000, '[');
+    deep += std::string(100000, ']');
+    EXPECT_NO_THROW(FromJson(p, R"({"Skip":)" + deep + "}")) << "skipping does not recurse";
+
+    struct Case {
+        const char* text;
+        std::int64_t value;
+    };
+    const Case integers[] = {
+        {"-9223372036854775808", INT64_MIN}, {"9223372036854775807", INT64_MAX}, {"-0", 0}};
+    for (const Case& c : integers) {
+        std::int64_t v = 1;
+        FromJson(v, c.text);
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+    std::int64_t tooBig = 0;
+    EXPECT_THROW(FromJson(tooBig, "9223372036854775808"), JsonError);
+    std::uint64_t top = 0;
+    FromJson(top, "18446744073709551615");
+    EXPECT_EQ(top, UINT64_MAX);
+    EXPECT_THROW(FromJson(top, "18446744073709551616"), JsonError) << "past 64 bits it is no integer";
+    double tiny = 1;
+    FromJson(tiny, "1e-400");
+    EXPECT_EQ(tiny, 0.0);
+    float f = 0;
+    FromJson(f, "2.5E+2");
+    EXPECT_EQ(f, 250.0f);
+}

@@ -22,6 +22,18 @@ JsonDom ParseJson(std::string_view text) {
     }
 }
 
+bool HoldsOnlyNull(std::string_view text) {
+    JsonCursor cursor(text);
+    try {
+        if (cursor.Peek() != JsonCursor::Kind::Null) return false;
+        cursor.ReadNull();
+        cursor.Finish();
+        return true;
+    } catch (const JsonError&) {
+        return false;
+    }
+}
+
 namespace JsonDetail {
 
 namespace {
@@ -32,35 +44,6 @@ void AppendEscapedCodePoint(std::string& out, unsigned codePoint) {
     out += "\\u00";
     out += kHex[(codePoint >> 4) & 0xF];
     out += kHex[codePoint & 0xF];
-}
-
-// Length of the well-formed UTF-8 sequence at the start of `text`, or 0 when it is not one.
-std::size_t SequenceLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length = 0;
-    unsigned codePoint = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        codePoint = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        codePoint = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        codePoint = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-    }
-    const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (overlong || surrogate || codePoint > 0x10FFFF) return 0;
-    return length;
 }
 
 template <class F> void AppendFloating(std::string& out, F value) {
@@ -87,6 +70,18 @@ void AppendString(std::string& out, std::string_view text) {
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
+        // Printable ASCII other than the quote and the backslash goes out as it is, a run at a time.
+        std::size_t plain = i;
+        while (plain < text.size()) {
+            const auto p = static_cast<unsigned char>(text[plain]);
+            if (p < 0x20 || p >= 0x7F || p == '"' || p == '\\') break;
+            ++plain;
+        }
+        if (plain != i) {
+            out.append(text.data() + i, plain - i);
+            i = plain;
+            continue;
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
             switch (c) {
@@ -120,7 +115,7 @@ void AppendString(std::string& out, std::string_view text) {
             ++i;
             continue;
         }
-        const std::size_t length = SequenceLength(text.substr(i));
+        const std::size_t length = JsonCursor::Utf8SequenceLength(text.substr(i));
         if (length == 0) {
             out += "\xEF\xBF\xBD";
             ++i;
@@ -135,6 +130,29 @@ void AppendString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+void AppendMemberName(std::string& out, std::string_view name, bool comma) {
+    // Field names are short plain words: one append for the separator, the quoted name and the colon.
+    char buffer[64];
+    std::size_t n = 0;
+    bool plain = name.size() + 4 <= sizeof buffer;
+    if (plain && comma) buffer[n++] = ',';
+    if (plain) buffer[n++] = '"';
+    for (std::size_t i = 0; plain && i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        plain = c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+        buffer[n++] = name[i];
+    }
+    if (plain) {
+        buffer[n++] = '"';
+        buffer[n++] = ':';
+        out.append(buffer, n);
+        return;
+    }
+    if (comma) out += ',';
+    AppendString(out, name);
+    out += ':';
+}
+
 void AppendFloat(std::string& out, float value) {
     AppendFloating(out, value);
 }
@@ -146,45 +164,56 @@ void Fail(std::string reason) {
     throw JsonError(std::move(reason));
 }
 
-void Mismatch(const char* expected, const JsonDom& found) {
-    Fail(std::string("expected ") + expected + ", found " + found.type_name());
+void Mismatch(const char* expected, JsonCursor::Kind found) {
+    Fail(std::string("expected ") + expected + ", found " + JsonCursor::KindName(found));
 }
 
-double ReadFloating(const JsonDom& value) {
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) {
-        const auto& text = value.get_ref<const std::string&>();
+double ReadFloating(JsonCursor& cursor) {
+    const JsonCursor::Kind kind = cursor.Peek();
+    if (kind == JsonCursor::Kind::Number) return cursor.ReadNumber().floatingValue;
+    if (kind == JsonCursor::Kind::String) {
+        const std::string_view text = cursor.ReadString();
         if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
         if (text == "Infinity") return std::numeric_limits<double>::infinity();
         if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
     }
-    Mismatch("a number", value);
+    Mismatch("a number", kind);
 }
 
-std::int64_t ReadSigned(const JsonDom& value, std::int64_t min, std::int64_t max) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(max))
-            Fail("integer " + std::to_string(number) + " out of range");
-        return static_cast<std::int64_t>(number);
+std::int64_t ReadSigned(JsonCursor& cursor, std::int64_t min, std::int64_t max) {
+    const JsonCursor::Kind kind = cursor.Peek();
+    if (kind != JsonCursor::Kind::Number) Mismatch("an integer", kind);
+    const JsonCursor::Number number = cursor.ReadNumber();
+    switch (number.form) {
+    case JsonCursor::Number::Form::Unsigned:
+        if (number.unsignedValue > static_cast<std::uint64_t>(max))
+            Fail("integer " + std::to_string(number.unsignedValue) + " out of range");
+        return static_cast<std::int64_t>(number.unsignedValue);
+    case JsonCursor::Number::Form::Signed:
+        if (number.signedValue < min || number.signedValue > max)
+            Fail("integer " + std::to_string(number.signedValue) + " out of range");
+        return number.signedValue;
+    case JsonCursor::Number::Form::Floating:
+        break;
     }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number < min || number > max) Fail("integer " + std::to_string(number) + " out of range");
-        return number;
-    }
-    Mismatch("an integer", value);
+    Mismatch("an integer", kind);
 }
 
-std::uint64_t ReadUnsigned(const JsonDom& value, std::uint64_t max) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > max) Fail("integer " + std::to_string(number) + " out of range");
-        return number;
+std::uint64_t ReadUnsigned(JsonCursor& cursor, std::uint64_t max) {
+    const JsonCursor::Kind kind = cursor.Peek();
+    if (kind != JsonCursor::Kind::Number) Mismatch("an integer", kind);
+    const JsonCursor::Number number = cursor.ReadNumber();
+    switch (number.form) {
+    case JsonCursor::Number::Form::Unsigned:
+        if (number.unsignedValue > max)
+            Fail("integer " + std::to_string(number.unsignedValue) + " out of range");
+        return number.unsignedValue;
+    case JsonCursor::Number::Form::Signed:
+        Fail("integer " + std::to_string(number.signedValue) + " out of range");
+    case JsonCursor::Number::Form::Floating:
+        break;
     }
-    if (value.is_number_integer())
-        Fail("integer " + std::to_string(value.get<std::int64_t>()) + " out of range");
-    Mismatch("an integer", value);
+    Mismatch("an integer", kind);
 }
 
 std::int64_t ParseSignedKey(std::string_view key, std::int64_t min, std::int64_t max) {

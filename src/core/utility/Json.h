@@ -44,7 +44,8 @@
 // by name ignoring ASCII letter case; unknown members are skipped; missing members keep the constructed
 // value. A JSON null empties an optional or a pointer and resets a string, container or object held by value
 // to its default; a null for a number, bool or enumeration is an error. Any mismatch throws JsonError naming
-// the path.
+// the path. The text is read once, straight into the target (no document tree), so a failed read may have
+// filled part of the target: read into a fresh object and keep it only on success.
 //
 // Runtime types: a hierarchy whose objects sit behind base-class pointers adds, in every class,
 //     virtual void VisitFields(Vantrel::JsonWriter& v) { Fields(v); }   // `override` in derived classes
@@ -53,9 +54,13 @@
 // into an empty pointer always makes the declared type.
 #pragma once
 
+#include "core/utility/JsonCursor.h"
+#include "core/utility/JsonError.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -73,23 +78,6 @@ namespace Vantrel {
 
 using JsonDom = nlohmann::ordered_json;
 
-// A document that does not parse or does not fit the object, or an object graph that cannot be written.
-class JsonError : public std::runtime_error {
-public:
-    explicit JsonError(std::string reason);
-
-    const char* what() const noexcept override { return m_What.c_str(); }
-    const std::string& reason() const { return m_Reason; }
-    // Member path from the document root, e.g. "BaseDataMap.12.ID"; empty at the root.
-    const std::string& path() const { return m_Path; }
-    void PrependPath(std::string_view segment);
-
-private:
-    std::string m_Reason;
-    std::string m_Path;
-    std::string m_What;
-};
-
 class JsonWriter;
 class JsonReader;
 
@@ -98,16 +86,24 @@ namespace JsonDetail {
 inline constexpr int kMaxDepth = 256;
 
 void AppendString(std::string& out, std::string_view text);
+// `"name":`, after a comma when `comma`.
+void AppendMemberName(std::string& out, std::string_view name, bool comma);
+// Decimal digits of an integer, with a minus sign when negative.
+template <class I> void AppendInteger(std::string& out, I value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
 void AppendFloat(std::string& out, float value);
 void AppendFloat(std::string& out, double value);
-double ReadFloating(const JsonDom& value);
-std::int64_t ReadSigned(const JsonDom& value, std::int64_t min, std::int64_t max);
-std::uint64_t ReadUnsigned(const JsonDom& value, std::uint64_t max);
+double ReadFloating(JsonCursor& cursor);
+std::int64_t ReadSigned(JsonCursor& cursor, std::int64_t min, std::int64_t max);
+std::uint64_t ReadUnsigned(JsonCursor& cursor, std::uint64_t max);
 std::int64_t ParseSignedKey(std::string_view key, std::int64_t min, std::int64_t max);
 std::uint64_t ParseUnsignedKey(std::string_view key, std::uint64_t max);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 [[noreturn]] void Fail(std::string reason);
-[[noreturn]] void Mismatch(const char* expected, const JsonDom& found);
+[[noreturn]] void Mismatch(const char* expected, JsonCursor::Kind found);
 
 template <class T> struct IsOptional : std::false_type {};
 template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
@@ -163,14 +159,14 @@ template <class K> void AppendKey(std::string& out, const K& key) {
         AppendString(out, key);
     } else {
         out += '"';
-        out += std::to_string(key);
+        AppendInteger(out, key);
         out += '"';
     }
 }
 
-template <class K> K ParseKey(const std::string& key) {
+template <class K> K ParseKey(std::string_view key) {
     if constexpr (std::same_as<K, std::string>) {
-        return key;
+        return K(key);
     } else if constexpr (std::is_signed_v<K>) {
         return static_cast<K>(
             ParseSignedKey(key, std::numeric_limits<K>::min(), std::numeric_limits<K>::max()));
@@ -197,10 +193,8 @@ public:
 
 private:
     template <class T> void Member(std::string_view name, const T& value) {
-        if (!m_First) m_Out += ',';
+        JsonDetail::AppendMemberName(m_Out, name, !m_First);
         m_First = false;
-        JsonDetail::AppendString(m_Out, name);
-        m_Out += ':';
         try {
             Value(value);
         } catch (JsonError& e) {
@@ -218,7 +212,8 @@ private:
     std::vector<const void*> m_Writing;
 };
 
-// Applies one member of a JSON object to the field of the same name. Used through the free functions below.
+// Reads one member of a JSON object, straight from the text, into the field of the same name. Used through
+// the free functions below.
 class JsonReader {
 public:
     // How a read treats what the target already holds.
@@ -228,13 +223,15 @@ public:
         bool replace = false;
     };
 
-    JsonReader(std::string_view member, const JsonDom& value, bool ignoreCase, Mode mode)
-        : m_Member(member), m_Value(value), m_IgnoreCase(ignoreCase), m_Mode(mode) {}
+    // `cursor` stands on the member's value.
+    JsonReader(std::string_view member, JsonCursor& cursor, bool ignoreCase, Mode mode)
+        : m_Member(member), m_Cursor(cursor), m_IgnoreCase(ignoreCase), m_Mode(mode) {}
 
     template <class T> void operator()(std::string_view name, T& field) {
         if (!Claim(name)) return;
+        m_Consumed = true;
         try {
-            Read(m_Value, field, m_Mode);
+            Read(m_Cursor, field, m_Mode);
         } catch (JsonError& e) {
             e.PrependPath(m_Member);
             throw;
@@ -244,10 +241,19 @@ public:
     template <class T> void WriteOnly(std::string_view name, const T&) { Claim(name); }
 
     bool matched() const { return m_Matched; }
+    // Whether the member's value was read (a write-only field claims its name without reading).
+    bool consumed() const { return m_Consumed; }
 
-    // Fills `target` from `value` by the reading rules.
-    template <class T> static void Read(const JsonDom& value, T& target) { Read(value, target, Mode{}); }
-    template <class T> static void Read(const JsonDom& value, T& target, Mode mode);
+    // Fills `target` from the value the cursor stands on, by the reading rules.
+    template <class T> static void Read(JsonCursor& cursor, T& target) { Read(cursor, target, Mode{}); }
+    template <class T> static void Read(JsonCursor& cursor, T& target, Mode mode);
+    // Fills `target` from a text holding one JSON value (a null one too).
+    template <class T> static void ReadText(std::string_view text, T& target) { ReadText(text, target, Mode{}); }
+    template <class T> static void ReadText(std::string_view text, T& target, Mode mode) {
+        JsonCursor cursor(text);
+        Read(cursor, target, mode);
+        cursor.Finish();
+    }
 
 private:
     bool Claim(std::string_view name) {
@@ -256,13 +262,14 @@ private:
         return m_Matched;
     }
 
-    template <class T> static void Object(const JsonDom& value, T& object, Mode mode);
+    template <class T> static void Object(JsonCursor& cursor, T& object, Mode mode);
 
     std::string_view m_Member;
-    const JsonDom& m_Value;
+    JsonCursor& m_Cursor;
     bool m_IgnoreCase;
     Mode m_Mode;
     bool m_Matched = false;
+    bool m_Consumed = false;
 };
 
 template <class T> void JsonWriter::Value(const T& value) {
@@ -270,9 +277,9 @@ template <class T> void JsonWriter::Value(const T& value) {
     if constexpr (std::same_as<T, bool>) {
         m_Out += value ? "true" : "false";
     } else if constexpr (std::is_enum_v<T>) {
-        m_Out += std::to_string(static_cast<std::underlying_type_t<T>>(value));
+        AppendInteger(m_Out, static_cast<std::underlying_type_t<T>>(value));
     } else if constexpr (Integer<T>) {
-        m_Out += std::to_string(value);
+        AppendInteger(m_Out, value);
     } else if constexpr (std::same_as<T, float> || std::same_as<T, double>) {
         AppendFloat(m_Out, value);
     } else if constexpr (std::same_as<T, std::string>) {
@@ -351,24 +358,26 @@ template <class T> void JsonWriter::Object(const T& object) {
     m_First = outerFirst;
 }
 
-template <class T> void JsonReader::Read(const JsonDom& value, T& target, Mode mode) {
+template <class T> void JsonReader::Read(JsonCursor& cursor, T& target, Mode mode) {
     using namespace JsonDetail;
+    using Kind = JsonCursor::Kind;
     if constexpr (std::same_as<T, bool>) {
-        if (!value.is_boolean()) Mismatch("a boolean", value);
-        target = value.get<bool>();
+        const Kind kind = cursor.Peek();
+        if (kind != Kind::Boolean) Mismatch("a boolean", kind);
+        target = cursor.ReadBool();
     } else if constexpr (std::is_enum_v<T>) {
         using U = std::underlying_type_t<T>;
         U raw{};
-        Read(value, raw, mode);
+        Read(cursor, raw, mode);
         target = static_cast<T>(raw);
     } else if constexpr (Integer<T>) {
         if constexpr (std::is_signed_v<T>)
             target = static_cast<T>(
-                ReadSigned(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+                ReadSigned(cursor, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
         else
-            target = static_cast<T>(ReadUnsigned(value, std::numeric_limits<T>::max()));
+            target = static_cast<T>(ReadUnsigned(cursor, std::numeric_limits<T>::max()));
     } else if constexpr (std::same_as<T, float>) {
-        const double d = ReadFloating(value);
+        const double d = ReadFloating(cursor);
         if (d > std::numeric_limits<float>::max())
             target = std::numeric_limits<float>::infinity();
         else if (d < -std::numeric_limits<float>::max())
@@ -376,17 +385,19 @@ template <class T> void JsonReader::Read(const JsonDom& value, T& target, Mode m
         else
             target = static_cast<float>(d);
     } else if constexpr (std::same_as<T, double>) {
-        target = ReadFloating(value);
+        target = ReadFloating(cursor);
     } else if constexpr (IsOptional<T>::value) {
-        if (value.is_null()) {
+        if (cursor.Peek() == Kind::Null) {
+            cursor.ReadNull();
             target.reset();
             return;
         }
         if (!target) target.emplace();
-        Read(value, *target, mode);
+        Read(cursor, *target, mode);
     } else if constexpr (IsPointer<T>::value) {
         using Pointee = typename T::element_type;
-        if (value.is_null()) {
+        if (cursor.Peek() == Kind::Null) {
+            cursor.ReadNull();
             target.reset();
             return;
         }
@@ -399,59 +410,77 @@ template <class T> void JsonReader::Read(const JsonDom& value, T& target, Mode m
                 target = T(new Pointee());
             }
         }
-        Read(value, *target, mode);
+        Read(cursor, *target, mode);
     } else if constexpr (std::same_as<T, std::string>) {
-        if (value.is_null())
+        const Kind kind = cursor.Peek();
+        if (kind == Kind::Null) {
+            cursor.ReadNull();
             target.clear();
-        else if (!value.is_string())
-            Mismatch("a string", value);
-        else
-            target = value.get_ref<const std::string&>();
+        } else if (kind != Kind::String) {
+            Mismatch("a string", kind);
+        } else {
+            target.assign(cursor.ReadString());
+        }
     } else if constexpr (MapLike<T>) {
-        if (value.is_null()) {
+        const Kind kind = cursor.Peek();
+        if (kind == Kind::Null) {
+            cursor.ReadNull();
             target = T();
             return;
         }
-        if (!value.is_object()) Mismatch("an object", value);
+        if (kind != Kind::Object) Mismatch("an object", kind);
         if (mode.replace) target.clear();
-        for (auto it = value.begin(); it != value.end(); ++it) {
+        cursor.BeginObject();
+        std::string storage;
+        std::string_view key;
+        while (cursor.NextMember(key, storage)) {
             try {
-                auto key = ParseKey<typename T::key_type>(it.key());
+                auto parsed = ParseKey<typename T::key_type>(key);
                 typename T::mapped_type entry{};
-                Read(it.value(), entry, mode);
-                target.insert_or_assign(std::move(key), std::move(entry));
+                Read(cursor, entry, mode);
+                target.insert_or_assign(std::move(parsed), std::move(entry));
             } catch (JsonError& e) {
-                e.PrependPath(it.key());
+                e.PrependPath(key);
                 throw;
             }
         }
     } else if constexpr (IsStdArray<T>::value) {
-        if (value.is_null()) {
+        const Kind kind = cursor.Peek();
+        if (kind == Kind::Null) {
+            cursor.ReadNull();
             target = T{};
             return;
         }
-        if (!value.is_array()) Mismatch("an array", value);
-        for (std::size_t i = 0; i < target.size(); ++i) {
-            target[i] = typename T::value_type{};
-            if (i >= value.size()) continue;
+        if (kind != Kind::Array) Mismatch("an array", kind);
+        for (auto& element : target)
+            element = typename T::value_type{};
+        cursor.BeginArray();
+        for (std::size_t i = 0; cursor.NextItem(); ++i) {
+            if (i >= target.size()) {
+                cursor.Skip();
+                continue;
+            }
             try {
-                Read(value[i], target[i], mode);
+                Read(cursor, target[i], mode);
             } catch (JsonError& e) {
                 e.PrependPath(std::to_string(i));
                 throw;
             }
         }
     } else if constexpr (Sequence<T>) {
-        if (value.is_null()) {
+        const Kind kind = cursor.Peek();
+        if (kind == Kind::Null) {
+            cursor.ReadNull();
             target = T();
             return;
         }
-        if (!value.is_array()) Mismatch("an array", value);
+        if (kind != Kind::Array) Mismatch("an array", kind);
         if (mode.replace) target.clear();
-        for (std::size_t i = 0; i < value.size(); ++i) {
+        cursor.BeginArray();
+        for (std::size_t i = 0; cursor.NextItem(); ++i) {
             typename T::value_type item{};
             try {
-                Read(value[i], item, mode);
+                Read(cursor, item, mode);
             } catch (JsonError& e) {
                 e.PrependPath(std::to_string(i));
                 throw;
@@ -459,32 +488,42 @@ template <class T> void JsonReader::Read(const JsonDom& value, T& target, Mode m
             target.push_back(std::move(item));
         }
     } else if constexpr (HasFields<T>) {
-        if (value.is_null()) {
+        if (cursor.Peek() == Kind::Null) {
+            cursor.ReadNull();
             if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>)
                 target = T();
             else
                 Fail("cannot reset an object of an abstract class");
             return;
         }
-        Object(value, target, mode);
+        Object(cursor, target, mode);
     } else {
         static_assert(sizeof(T) == 0, "type has no JSON form: give it a Fields member");
     }
 }
 
-template <class T> void JsonReader::Object(const JsonDom& value, T& object, Mode mode) {
-    if (!value.is_object()) JsonDetail::Mismatch("an object", value);
+template <class T> void JsonReader::Object(JsonCursor& cursor, T& object, Mode mode) {
+    const JsonCursor::Kind kind = cursor.Peek();
+    if (kind != JsonCursor::Kind::Object) JsonDetail::Mismatch("an object", kind);
     if (mode.depth >= JsonDetail::kMaxDepth) JsonDetail::Fail("document nested too deeply");
     ++mode.depth;
-    for (auto it = value.begin(); it != value.end(); ++it) {
+    cursor.BeginObject();
+    std::string storage;
+    std::string_view name;
+    while (cursor.NextMember(name, storage)) {
+        bool matched = false;
         for (bool ignoreCase : {false, true}) {
-            JsonReader member(it.key(), it.value(), ignoreCase, mode);
+            JsonReader member(name, cursor, ignoreCase, mode);
             if constexpr (JsonDetail::HasReaderDispatch<T>)
                 object.VisitFields(member);
             else
                 object.Fields(member);
-            if (member.matched()) break;
+            if (!member.matched()) continue;
+            matched = true;
+            if (!member.consumed()) cursor.Skip();
+            break;
         }
+        if (!matched) cursor.Skip();
     }
 }
 
@@ -498,16 +537,28 @@ template <class T> std::string ToJson(const T& value) {
 // Parses `text` into a document; throws JsonError when it is not JSON.
 JsonDom ParseJson(std::string_view text);
 
-// Fills `target` in place from a document or text by the reading rules. A document that is only null is an
-// error. Throws JsonError.
-template <class T, std::same_as<JsonDom> D> void FromJson(T& target, const D& document) {
-    if (document.is_null()) JsonDetail::Fail("the document holds no value (null)");
-    JsonReader::Read(document, target);
+// Whether the text is a JSON document holding only null.
+bool HoldsOnlyNull(std::string_view text);
+
+// Fills `target` in place from JSON text by the reading rules, reading the text once from start to end. A
+// document that is only null is an error. Throws JsonError.
+template <class T> void FromJson(T& target, std::string_view text) {
+    JsonCursor cursor(text);
+    if (cursor.Peek() == JsonCursor::Kind::Null) JsonDetail::Fail("the document holds no value (null)");
+    JsonReader::Read(cursor, target);
+    cursor.Finish();
 }
 
-template <class T> void FromJson(T& target, std::string_view text) {
-    const JsonDom document = ParseJson(text);
-    FromJson(target, document);
+// The same from a parsed document.
+template <class T, std::same_as<JsonDom> D> void FromJson(T& target, const D& document) {
+    if (document.is_null()) JsonDetail::Fail("the document holds no value (null)");
+    std::string text;
+    try {
+        text = document.dump();
+    } catch (const nlohmann::json::exception& e) {
+        JsonDetail::Fail(e.what());
+    }
+    FromJson(target, std::string_view(text));
 }
 
 } // namespace Vantrel

@@ -20,7 +20,7 @@ template <class T> T DeepCopyByBinary(const T& obj) {
     std::string buffer;
     JsonWriter(buffer, true).Value(obj);
     T copy{};
-    JsonReader::Read(ParseJson(buffer), copy, JsonReader::Mode{.depth = 0, .replace = true});
+    JsonReader::ReadText(buffer, copy, JsonReader::Mode{.depth = 0, .replace = true});
     return copy;
 }
 

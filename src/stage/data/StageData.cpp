@@ -200,10 +200,9 @@ std::string StageData::ToJson() const {
 std::shared_ptr<StageData> StageData::FromJson(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return nullptr;
     try {
-        const Vantrel::JsonDom document = Vantrel::ParseJson(text);
-        if (document.is_null()) return nullptr;
+        if (Vantrel::HoldsOnlyNull(text)) return nullptr;
         auto data = std::make_shared<StageData>();
-        Vantrel::FromJson(*data, document);
+        Vantrel::FromJson(*data, text);
         return data;
     } catch (const Vantrel::JsonError& e) {
         Vantrel::Log::E("StageData unreadable: {0}", e.what());
