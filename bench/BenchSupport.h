@@ -1,11 +1,15 @@
 #pragma once
 // Set-up shared by the frame benchmarks: an app on the manual clock with its persistent folder in a fresh
-// temporary directory, and the frame-rate counter every one of them reports.
+// temporary directory, the frame-rate counter every one of them reports, and the renderer's per-frame
+// counters.
 #include "engine/App.h"
+#include "engine/render/Renderer.h"
+#include "support/CountedAllocations.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -23,6 +27,8 @@ public:
         options.manualClock = true;
         options.persistentDataPath = (m_Dir / "persistent").string();
         m_App = std::make_unique<Engine::App>(options);
+        // As the game sets it at start-up: frames are paced by the frame rate, not by the display.
+        m_App->SetVSyncCount(0);
     }
     // The app closes before its folder is removed.
     ~BenchApp() {
@@ -44,6 +50,45 @@ private:
 inline void CountRate(benchmark::State& state) {
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Sums the renderer's counters over the timed frames and reports their per-frame means as "draws" (geometry
+// calls), "switches" (texture changes between calls), "rasters" (text runs rasterised) and "allocs" (heap
+// allocations on the main thread during the frame).
+class RenderCounters {
+public:
+    void Add(const Engine::RenderStats& stats, std::int64_t allocations) {
+        m_Draws += stats.drawCalls;
+        m_Switches += stats.textureSwitches;
+        m_Rasters += stats.textRasterisations;
+        m_Allocations += allocations;
+        ++m_Frames;
+    }
+    void Report(benchmark::State& state) const {
+        const double frames = m_Frames > 0 ? static_cast<double>(m_Frames) : 1.0;
+        state.counters["draws"] = static_cast<double>(m_Draws) / frames;
+        state.counters["switches"] = static_cast<double>(m_Switches) / frames;
+        state.counters["rasters"] = static_cast<double>(m_Rasters) / frames;
+        state.counters["allocs"] = static_cast<double>(m_Allocations) / frames;
+    }
+
+private:
+    std::int64_t m_Draws = 0;
+    std::int64_t m_Switches = 0;
+    std::int64_t m_Rasters = 0;
+    std::int64_t m_Allocations = 0;
+    std::int64_t m_Frames = 0;
+};
+
+// Runs `frame` (one frame of the app, or its render alone) and adds its counters.
+template <class F> void CountFrame(Engine::App& app, RenderCounters& counters, F&& frame) {
+    std::int64_t allocations = 0;
+    {
+        CountedAllocations count;
+        frame();
+        allocations = count.count();
+    }
+    counters.Add(app.renderer().stats(), allocations);
 }
 
 } // namespace BenchSupport

@@ -1,7 +1,7 @@
 // Frame cost of a stage scene: 300 scene objects built from stage data by the scene container, 50 of them
 // moving, turning or scaling under running tweens, with the input systems of a main stage updating every
 // frame. The renderer always draws inside a frame, so the logic is timed as whole frames into a 1 x 1 frame
-// (every quad clipped away at once), and the render (offscreen, 750 x 1334) on its own.
+// (every quad clipped away at once), and the render (offscreen, 750 x 1334) on its own and in whole frames.
 #include "BenchSupport.h"
 
 #include "core/pool/GameObjectPool.h"
@@ -135,25 +135,32 @@ private:
 // Every benchmark here reports the same counters (the CSV table needs one set per program).
 void BM_StageFrameLogic(benchmark::State& state) {
     StageScene scene(1, 1);
+    BenchSupport::RenderCounters counters;
     for (auto _ : state)
-        scene.app().StepFrame(kFrame);
+        BenchSupport::CountFrame(scene.app(), counters, [&] { scene.app().StepFrame(kFrame); });
     CountRate(state);
+    counters.Report(state);
 }
 BENCHMARK(BM_StageFrameLogic)->Unit(benchmark::kMillisecond);
 
 void BM_StageFrameRender(benchmark::State& state) {
     StageScene scene(750, 1334);
+    BenchSupport::RenderCounters counters;
     for (auto _ : state)
-        scene.app().renderer().Render(scene.app().scene());
+        BenchSupport::CountFrame(scene.app(), counters,
+                                 [&] { scene.app().renderer().Render(scene.app().scene()); });
     CountRate(state);
+    counters.Report(state);
 }
 BENCHMARK(BM_StageFrameRender)->Unit(benchmark::kMillisecond);
 
 void BM_StageFrameWhole(benchmark::State& state) {
     StageScene scene(750, 1334);
+    BenchSupport::RenderCounters counters;
     for (auto _ : state)
-        scene.app().StepFrame(kFrame);
+        BenchSupport::CountFrame(scene.app(), counters, [&] { scene.app().StepFrame(kFrame); });
     CountRate(state);
+    counters.Report(state);
 }
 BENCHMARK(BM_StageFrameWhole)->Unit(benchmark::kMillisecond);
 

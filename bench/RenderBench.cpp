@@ -1,7 +1,8 @@
 // Frame time of a full 750 x 1334 UI frame: 300 rotated, blended sprite images and 50 lines of text (one of
-// them rich text), drawn offscreen by the software renderer, and into a window's render target when a
-// display is there.
+// them rich text), drawn offscreen and into a window's render target when a display is there; each beside
+// the same frame drawn by a plain SDL program.
 #include "BenchSupport.h"
+#include "PlainSdlFrame.h"
 
 #include "engine/App.h"
 #include "engine/Canvas.h"
@@ -9,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Sprite.h"
 #include "engine/Text.h"
+#include "engine/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +23,12 @@ namespace {
 
 class Scene {
 public:
-    explicit Scene(bool headless) : m_App("quorvane-render-bench-", AppOptions{.headless = headless}) {
+    // The window is the reference program's size.
+    explicit Scene(bool headless)
+        : m_App("quorvane-render-bench-",
+                AppOptions{.headless = headless,
+                           .windowWidth = BenchSupport::PlainSdlFrame::kWindowWidth,
+                           .windowHeight = BenchSupport::PlainSdlFrame::kWindowHeight}) {
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         auto sprite = Sprite::Create(Texture::Solid(64, 64, Color(0.9f, 0.6f, 0.2f, 1.0f), "quad"));
@@ -53,16 +60,23 @@ private:
     BenchSupport::BenchApp m_App;
 };
 
-void RunFrames(benchmark::State& state, Scene& scene) {
+// Offscreen, each frame is also read back, as a test or a screenshot does; the reference does the same.
+void RunFrames(benchmark::State& state, Scene& scene, bool readBack) {
     scene.app().StepFrame(1.0 / 60.0); // first frame rasterises the text runs
-    for (auto _ : state)
-        scene.app().StepFrame(1.0 / 60.0);
+    BenchSupport::RenderCounters counters;
+    FramePixels pixels;
+    for (auto _ : state) {
+        BenchSupport::CountFrame(scene.app(), counters, [&] { scene.app().StepFrame(1.0 / 60.0); });
+        if (readBack) scene.app().renderer().Capture(pixels);
+    }
     BenchSupport::CountRate(state);
+    counters.Report(state);
+    state.SetLabel(scene.app().renderer().driverName());
 }
 
 void BM_FrameOffscreen(benchmark::State& state) {
     Scene scene(true);
-    RunFrames(state, scene);
+    RunFrames(state, scene, true);
 }
 BENCHMARK(BM_FrameOffscreen)->Unit(benchmark::kMillisecond);
 
@@ -76,8 +90,34 @@ void BM_FrameWindowed(benchmark::State& state) {
         state.SkipWithError("no window renderer");
         return;
     }
-    RunFrames(state, scene);
+    RunFrames(state, scene, false);
 }
 BENCHMARK(BM_FrameWindowed)->Unit(benchmark::kMillisecond);
+
+void RunReference(benchmark::State& state, bool offscreen) {
+    BenchSupport::PlainSdlFrame reference(offscreen);
+    if (!reference.ready()) {
+        state.SkipWithError(reference.error());
+        return;
+    }
+    reference.Frame();
+    for (auto _ : state)
+        reference.Frame();
+    BenchSupport::CountRate(state);
+}
+
+void BM_ReferenceOffscreen(benchmark::State& state) {
+    RunReference(state, true);
+}
+BENCHMARK(BM_ReferenceOffscreen)->Unit(benchmark::kMillisecond);
+
+void BM_ReferenceWindowed(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    RunReference(state, false);
+}
+BENCHMARK(BM_ReferenceWindowed)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -39,6 +39,21 @@ bool DisplayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Headless runs use SDL's offscreen video driver, which makes GL contexts without a display; when it cannot
+// start, the dummy driver still serves the software renderer.
+bool StartSdl(bool headless) {
+    constexpr Uint32 systems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER;
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_Init(systems) == 0) return true;
+    if (headless) {
+        ConsoleWrite(ConsoleLevel::Warning, std::string("No offscreen video: ") + SDL_GetError());
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (SDL_Init(systems) == 0) return true;
+    }
+    ConsoleWrite(ConsoleLevel::Error, std::string("SDL could not start: ") + SDL_GetError());
+    return false;
+}
+
 int DefaultWorkers() {
     const unsigned hw = std::thread::hardware_concurrency();
     return std::clamp(static_cast<int>(hw / 2), 2, 4);
@@ -70,12 +85,8 @@ App::App(AppOptions options) : m_Options(std::move(options)) {
     m_Options.frameWidth = std::max(1, m_Options.frameWidth);
     m_Options.frameHeight = std::max(1, m_Options.frameHeight);
     m_Headless = m_Options.headless || !DisplayAvailable();
-    if (m_Headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0)
-        m_SdlStarted = true;
-    else
-        ConsoleWrite(ConsoleLevel::Error, std::string("SDL could not start: ") + SDL_GetError());
+    m_SdlStarted = StartSdl(m_Headless);
     if (TTF_Init() != 0)
         ConsoleWrite(ConsoleLevel::Error, std::string("Fonts unavailable: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
@@ -96,6 +107,7 @@ App::App(AppOptions options) : m_Options(std::move(options)) {
     m_Input = std::make_unique<InputState>();
     RendererOptions ro;
     ro.headless = m_Headless;
+    ro.software = m_Options.softwareRendering;
     ro.title = m_Options.title;
     ro.windowWidth = m_Options.windowWidth;
     ro.windowHeight = m_Options.windowHeight;
@@ -192,7 +204,7 @@ void App::DeliverQuit() {
 
 CallbackToken App::AddFrameCallback(std::function<void()> callback) {
     const CallbackToken token = m_NextToken++;
-    m_FrameCallbacks.push_back({token, std::move(callback)});
+    m_FrameCallbacks.push_back({token, std::make_shared<std::function<void()>>(std::move(callback))});
     return token;
 }
 
@@ -205,15 +217,15 @@ bool App::RemoveFrameCallback(CallbackToken token) {
 }
 
 void App::RunFrameCallbacks() {
-    std::vector<CallbackToken> tokens;
+    m_FrameWalk.clear();
     for (const auto& c : m_FrameCallbacks)
-        tokens.push_back(c.token);
-    for (CallbackToken token : tokens) {
+        m_FrameWalk.push_back(c.token);
+    for (CallbackToken token : m_FrameWalk) {
         auto it = std::find_if(m_FrameCallbacks.begin(), m_FrameCallbacks.end(),
                                [&](const FrameCallback& c) { return c.token == token; });
-        if (it == m_FrameCallbacks.end() || !it->call) continue;
-        std::function<void()> call = it->call;
-        Guard("frame callback", call);
+        if (it == m_FrameCallbacks.end() || !it->call || !*it->call) continue;
+        const std::shared_ptr<std::function<void()>> call = it->call;
+        Guard("frame callback", *call);
     }
 }
 

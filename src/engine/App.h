@@ -30,13 +30,17 @@ class SceneManagerState;
 struct FramePixels;
 
 struct AppOptions {
-    // Offscreen software rendering and no window; also chosen automatically when no display is available.
+    // No window: the frame is drawn offscreen (GL through SDL's offscreen video driver, or the software
+    // renderer where no GL context can be made); also chosen automatically when no display is available.
     bool headless = false;
+    // Draw with the software renderer even where a GL context can be made (to compare the two).
+    bool softwareRendering = false;
     // Frames advance only through StepFrame(dt) by exactly dt (deterministic tests).
     bool manualClock = false;
     std::string title = "Quorvane";
-    int windowWidth = 450;
-    int windowHeight = 800;
+    // Window size in pixels; 0: the largest size of the frame's shape that fits the display.
+    int windowWidth = 0;
+    int windowHeight = 0;
     // Size of the rendered frame in pixels (the screen the game sees).
     int frameWidth = 750;
     int frameHeight = 1334;
@@ -153,7 +157,8 @@ private:
     };
     struct FrameCallback {
         CallbackToken token;
-        std::function<void()> call;
+        // Shared so the walk can hold a callback that removes itself while it runs.
+        std::shared_ptr<std::function<void()>> call;
     };
 
     void PollInput();
@@ -186,6 +191,7 @@ private:
     std::mutex m_PendingAsyncMutex;
     std::vector<std::weak_ptr<AsyncOperationBase>> m_PendingAsync;
     std::vector<FrameCallback> m_FrameCallbacks;
+    std::vector<CallbackToken> m_FrameWalk; // tokens of the callbacks this frame's walk visits
 
     std::unique_ptr<Clock> m_Clock;
     std::unique_ptr<Paths> m_Paths;

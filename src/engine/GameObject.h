@@ -65,6 +65,12 @@ public:
 
     // Live components in attach order (the transform first).
     std::vector<Component*> GetAllComponents() const;
+    // Calls fn(Component*) on each live component in attach order without copying the list; components
+    // added meanwhile are visited too.
+    template <class F> void ForEachComponent(F&& fn) const {
+        for (std::size_t i = 0; i < m_Components.size(); ++i)
+            if (m_Components[i]->alive()) fn(m_Components[i].get());
+    }
 
 private:
     friend class Transform;

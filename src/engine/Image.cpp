@@ -4,6 +4,7 @@
 #include "engine/render/RenderContext.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -130,18 +131,20 @@ void Image::DrawSliced(RenderContext& context, const Rect& r) {
     const float tw = float(std::max(1, m_Sprite->texture()->width()));
     const float th = float(std::max(1, m_Sprite->texture()->height()));
     const Affine m = transform()->localToWorldMatrix();
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    std::array<Vertex, 16> vertices;
+    std::array<int, 54> indices;
+    std::size_t count = 0;
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i)
-            vertices.push_back({m.Point(Vec3(xs[i], ys[j])), color(), {us[i] / tw, vs[j] / th}});
+            vertices[j * 4 + i] = {m.Point(Vec3(xs[i], ys[j])), color(), {us[i] / tw, vs[j] / th}};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
             const int bl = j * 4 + i, br = bl + 1, tl = bl + 4, tr = tl + 1;
-            indices.insert(indices.end(), {bl, tl, tr, bl, tr, br});
+            for (int index : {bl, tl, tr, bl, tr, br})
+                indices[count++] = index;
         }
-    context.DrawTriangles(m_Sprite->texture().get(), vertices, indices);
+    context.DrawTriangles(m_Sprite->texture().get(), vertices, std::span<const int>(indices.data(), count));
 }
 
 void Image::DrawFilled(RenderContext& context, const Rect& r) {
@@ -151,8 +154,6 @@ void Image::DrawFilled(RenderContext& context, const Rect& r) {
     const float tw = texture ? float(std::max(1, texture->width())) : 1.0f;
     const float th = texture ? float(std::max(1, texture->height())) : 1.0f;
     const Mapper map{transform()->localToWorldMatrix(), r, uv};
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
 
     if (m_FillMethod == FillMethod::Horizontal || m_FillMethod == FillMethod::Vertical) {
         Rect part = r;
@@ -163,10 +164,11 @@ void Image::DrawFilled(RenderContext& context, const Rect& r) {
             part.height = r.height * m_FillAmount;
             if (m_FillOrigin == 1) part.y = r.yMax() - part.height;
         }
-        for (Vec2 p : {Vec2(part.xMin(), part.yMin()), Vec2(part.xMin(), part.yMax()),
-                       Vec2(part.xMax(), part.yMax()), Vec2(part.xMax(), part.yMin())})
-            vertices.push_back(map.At(p, color(), tw, th));
-        indices = {0, 1, 2, 0, 2, 3};
+        const std::array<Vertex, 4> vertices{map.At({part.xMin(), part.yMin()}, color(), tw, th),
+                                             map.At({part.xMin(), part.yMax()}, color(), tw, th),
+                                             map.At({part.xMax(), part.yMax()}, color(), tw, th),
+                                             map.At({part.xMax(), part.yMin()}, color(), tw, th)};
+        constexpr std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
         context.DrawTriangles(texture, vertices, indices);
         return;
     }
@@ -201,24 +203,33 @@ void Image::DrawFilled(RenderContext& context, const Rect& r) {
     }
     const float sweep = total * m_FillAmount;
     const float dir = cw ? -1.0f : 1.0f;
-    std::vector<std::pair<float, Vec2>> rim;
-    rim.emplace_back(0.0f, RayExit(centre, start, r));
+    // The rim from the start ray to the end ray: both ray exits and the corners swept between them.
+    std::array<std::pair<float, Vec2>, 6> rim;
+    std::size_t rimCount = 0;
+    rim[rimCount++] = {0.0f, RayExit(centre, start, r)};
     for (Vec2 corner : {Vec2(r.xMin(), r.yMin()), Vec2(r.xMin(), r.yMax()), Vec2(r.xMax(), r.yMax()),
                         Vec2(r.xMax(), r.yMin())}) {
         const Vec2 d = corner - centre;
         if (d.sqrMagnitude() < 1e-8f) continue;
         const float angle = std::atan2(d.y, d.x) * kRad2Deg;
         const float progress = WrapAngle360(dir * (angle - start));
-        if (progress > 1e-3f && progress < sweep - 1e-3f) rim.emplace_back(progress, corner);
+        if (progress > 1e-3f && progress < sweep - 1e-3f) rim[rimCount++] = {progress, corner};
     }
-    rim.emplace_back(sweep, RayExit(centre, start + dir * sweep, r));
-    std::sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    vertices.push_back(map.At(centre, color(), tw, th));
-    for (const auto& [progress, p] : rim)
-        vertices.push_back(map.At(p, color(), tw, th));
-    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
-        indices.insert(indices.end(), {0, i, i + 1});
-    context.DrawTriangles(texture, vertices, indices);
+    rim[rimCount++] = {sweep, RayExit(centre, start + dir * sweep, r)};
+    for (std::size_t i = 1; i < rimCount; ++i)
+        for (std::size_t j = i; j > 0 && rim[j].first < rim[j - 1].first; --j)
+            std::swap(rim[j], rim[j - 1]);
+    std::array<Vertex, 7> vertices;
+    std::array<int, 15> indices;
+    vertices[0] = map.At(centre, color(), tw, th);
+    for (std::size_t i = 0; i < rimCount; ++i)
+        vertices[i + 1] = map.At(rim[i].second, color(), tw, th);
+    std::size_t count = 0;
+    for (int i = 1; i < static_cast<int>(rimCount); ++i)
+        for (int index : {0, i, i + 1})
+            indices[count++] = index;
+    context.DrawTriangles(texture, std::span<const Vertex>(vertices.data(), rimCount + 1),
+                          std::span<const int>(indices.data(), count));
 }
 
 } // namespace Engine

@@ -341,6 +341,7 @@ const TextLayout& Text::layout() {
         m_LayoutWidth = width;
         m_LayoutScale = scale;
         m_LayoutValid = true;
+        m_RunTextures.clear();
     }
     return m_Layout;
 }
@@ -380,10 +381,17 @@ void Text::OnDraw(RenderContext& context) {
     const int px = std::max(1, static_cast<int>(std::lround(m_FontSize * scale)));
     const int bits = StyleBits(m_FontStyle);
     const Affine m = transform()->localToWorldMatrix();
-    for (const TextRun& run : lay.runs) {
+    if (m_RunTextures.size() != lay.runs.size() || px != m_RunPixelSize || bits != m_RunStyle) {
+        m_RunTextures.assign(lay.runs.size(), nullptr);
+        m_RunPixelSize = px;
+        m_RunStyle = bits;
+    }
+    for (std::size_t i = 0; i < lay.runs.size(); ++i) {
+        const TextRun& run = lay.runs[i];
         if (run.line >= lines) break;
         if (run.tinted && run.color.a <= 0.0f) continue; // held back, keeps its place in the layout
-        Texture* texture = cache.Rasterize(m_Font, px, bits, run.text);
+        std::shared_ptr<Texture>& texture = m_RunTextures[i];
+        if (!texture) texture = cache.Rasterize(m_Font, px, bits, run.text);
         if (!texture) continue;
         const float lineWidth = lay.lineWidths[static_cast<std::size_t>(run.line)];
         float x0 = r.xMin();

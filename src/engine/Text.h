@@ -6,10 +6,13 @@
 #include "engine/Font.h"
 #include "engine/Graphic.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
+
+class Texture;
 
 enum class TextAnchor {
     UpperLeft,
@@ -76,7 +79,10 @@ public:
     void OnDraw(RenderContext& context) override;
 
 private:
-    void Invalidate() { m_LayoutValid = false; }
+    void Invalidate() {
+        m_LayoutValid = false;
+        m_RunTextures.clear();
+    }
 
     std::string m_Text;
     FontPtr m_Font;
@@ -92,6 +98,11 @@ private:
     float m_LayoutWidth = -1.0f;
     float m_LayoutScale = 0.0f;
     TextLayout m_Layout;
+    // Rasterised runs of the layout, by run index (null until first drawn), at m_RunPixelSize pixels and
+    // m_RunStyle style bits; kept until the layout changes.
+    std::vector<std::shared_ptr<Texture>> m_RunTextures;
+    int m_RunPixelSize = 0;
+    int m_RunStyle = 0;
 };
 
 } // namespace Engine

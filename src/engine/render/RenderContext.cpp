@@ -2,13 +2,12 @@
 
 #include "engine/Sprite.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftwareGeometry.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
-#include <vector>
 
 namespace Engine {
 namespace {
@@ -17,112 +16,35 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f));
 }
 
-// SDL's software renderer draws a textured quad whose corners form an axis-aligned rectangle as a plain copy,
-// which is wrong when the texture's axes are turned a quarter (a 90 or 270 degree rotation): the picture
-// comes out mirrored. A sliver of offset on such geometry keeps it on the triangle path.
-void BreakSwappedRectangles(std::vector<SDL_Vertex>& vertices) {
-    constexpr float eps = 1e-4f;
-    bool swapped = false;
-    for (std::size_t i = 0; i < vertices.size() && !swapped; ++i)
-        for (std::size_t j = i + 1; j < vertices.size() && !swapped; ++j) {
-            const SDL_Vertex& a = vertices[i];
-            const SDL_Vertex& b = vertices[j];
-            const bool horizontal =
-                std::fabs(a.position.y - b.position.y) < eps && std::fabs(a.position.x - b.position.x) > eps;
-            const bool vertical =
-                std::fabs(a.position.x - b.position.x) < eps && std::fabs(a.position.y - b.position.y) > eps;
-            const bool uSame = std::fabs(a.tex_coord.x - b.tex_coord.x) < eps;
-            const bool vSame = std::fabs(a.tex_coord.y - b.tex_coord.y) < eps;
-            swapped = (horizontal && uSame && !vSame) || (vertical && vSame && !uSame);
-        }
-    if (!swapped) return;
-    for (std::size_t i = 0; i < vertices.size(); i += 2)
-        vertices[i].position.x += 0.01f;
-}
-
-// SDL's software rasteriser interpolates texel coordinates in 32-bit integers: the product of a triangle's
-// doubled area in half-pixel units (four times its doubled pixel area) and the texel coordinate. Past 2^31 it
-// wraps and samples far outside the texture, which crashes on large textured triangles (a full-frame
-// background already exceeds it). Splitting
-// every triangle into n * n smaller ones keeps each product inside the range; points on a shared edge are
-// computed from the edge's lower-indexed end so neighbouring triangles meet without cracks.
-int SoftwareSplitsFor(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
-                      int textureSize) {
-    constexpr double budget = 1 << 30;
-    constexpr int maxSplits = 64;
-    double largest = 0.0;
-    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const SDL_FPoint& a = vertices[indices[t]].position;
-        const SDL_FPoint& b = vertices[indices[t + 1]].position;
-        const SDL_FPoint& c = vertices[indices[t + 2]].position;
-        const double cross = std::fabs(static_cast<double>(b.x - a.x) * (c.y - a.y) -
-                                       static_cast<double>(b.y - a.y) * (c.x - a.x));
-        largest = std::max(largest, cross);
-    }
-    const double product = (largest + 1.0) * 4.0 * (textureSize + 1);
-    if (product <= budget) return 1;
-    return std::min(maxSplits, static_cast<int>(std::ceil(std::sqrt(product / budget))));
-}
-
-SDL_Vertex Blend(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float wa, float wb,
-                 float wc) {
-    auto mix = [&](Uint8 x, Uint8 y, Uint8 z) {
-        return static_cast<Uint8>(std::lround(std::clamp(x * wa + y * wb + z * wc, 0.0f, 255.0f)));
-    };
-    return SDL_Vertex{{a.position.x * wa + b.position.x * wb + c.position.x * wc,
-                       a.position.y * wa + b.position.y * wb + c.position.y * wc},
-                      {mix(a.color.r, b.color.r, c.color.r), mix(a.color.g, b.color.g, c.color.g),
-                       mix(a.color.b, b.color.b, c.color.b), mix(a.color.a, b.color.a, c.color.a)},
-                      {a.tex_coord.x * wa + b.tex_coord.x * wb + c.tex_coord.x * wc,
-                       a.tex_coord.y * wa + b.tex_coord.y * wb + c.tex_coord.y * wc}};
-}
-
-void SplitTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int splits) {
-    std::vector<SDL_Vertex> outVertices;
-    std::vector<int> outIndices;
-    const SDL_Vertex none{};
-    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const int corner[3] = {indices[t], indices[t + 1], indices[t + 2]};
-        // Grid point (i, j) lies at corner0 + i/n along 0->1 + j/n along 0->2 (i + j <= n).
-        auto point = [&](int i, int j) {
-            const int k = splits - i - j;
-            const int weight[3] = {k, i, j};
-            int on[3], count = 0;
-            for (int c = 0; c < 3; ++c)
-                if (weight[c] != 0) on[count++] = c;
-            if (count == 1) return vertices[corner[on[0]]];
-            if (count == 2) {
-                int lo = on[0], hi = on[1];
-                if (corner[hi] < corner[lo]) std::swap(lo, hi);
-                const float f = static_cast<float>(weight[hi]) / splits;
-                return Blend(vertices[corner[lo]], vertices[corner[hi]], none, 1.0f - f, f, 0.0f);
-            }
-            const float n = static_cast<float>(splits);
-            return Blend(vertices[corner[0]], vertices[corner[1]], vertices[corner[2]], k / n, i / n, j / n);
-        };
-        const int base = static_cast<int>(outVertices.size());
-        std::vector<int> rowStart;
-        for (int j = 0; j <= splits; ++j) {
-            rowStart.push_back(static_cast<int>(outVertices.size()) - base);
-            for (int i = 0; i + j <= splits; ++i)
-                outVertices.push_back(point(i, j));
-        }
-        auto at = [&](int i, int j) { return base + rowStart[j] + i; };
-        for (int j = 0; j < splits; ++j)
-            for (int i = 0; i + j < splits; ++i) {
-                outIndices.insert(outIndices.end(), {at(i, j), at(i + 1, j), at(i, j + 1)});
-                if (i + j + 1 < splits)
-                    outIndices.insert(outIndices.end(), {at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)});
-            }
-    }
-    vertices = std::move(outVertices);
-    indices = std::move(outIndices);
-}
-
 } // namespace
 
-RenderContext::RenderContext(Renderer& renderer, float scaleFactor, int frameWidth, int frameHeight)
-    : m_Renderer(renderer), m_Scale(scaleFactor), m_FrameWidth(frameWidth), m_FrameHeight(frameHeight) {
+RenderContext::RenderContext(Renderer& renderer) : m_Renderer(renderer) {
+}
+
+void RenderContext::BeginFrame(float scaleFactor, int frameWidth, int frameHeight) {
+    m_Scale = scaleFactor;
+    m_FrameWidth = frameWidth;
+    m_FrameHeight = frameHeight;
+    m_Canvas = nullptr;
+    m_Alpha.clear();
+    m_Clips.clear();
+    m_Vertices.clear();
+    m_Indices.clear();
+    m_BatchTexture = nullptr;
+    m_BatchSource = nullptr;
+    m_LastTexture = nullptr;
+    m_AnyCall = false;
+    m_Stats = {};
+    m_RasterAtStart = m_Renderer.text().rasterCount();
+    ApplyClip();
+}
+
+void RenderContext::EndFrame() {
+    Flush();
+    m_Clips.clear();
+    ApplyClip();
+    m_Canvas = nullptr;
+    m_Stats.textRasterisations = static_cast<int>(m_Renderer.text().rasterCount() - m_RasterAtStart);
 }
 
 Vec2 RenderContext::WorldToFrame(const Vec3& world) const {
@@ -161,13 +83,16 @@ void RenderContext::PushClipFrameRect(const Rect& frameRect) {
         const float x1 = std::min(r.xMax(), top.xMax()), y1 = std::min(r.yMax(), top.yMax());
         r = Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
     }
+    const bool same = !m_Clips.empty() && m_Clips.back() == r;
     m_Clips.push_back(r);
-    ApplyClip();
+    if (!same) ApplyClip();
 }
 
 void RenderContext::PopClip() {
-    if (!m_Clips.empty()) m_Clips.pop_back();
-    ApplyClip();
+    if (m_Clips.empty()) return;
+    const Rect popped = m_Clips.back();
+    m_Clips.pop_back();
+    if (m_Clips.empty() || !(m_Clips.back() == popped)) ApplyClip();
 }
 
 std::optional<Rect> RenderContext::clip() const {
@@ -175,7 +100,9 @@ std::optional<Rect> RenderContext::clip() const {
     return m_Clips.back();
 }
 
+// What is gathered so far was meant for the old clip, so it goes out first.
 void RenderContext::ApplyClip() {
+    Flush();
     SDL_Renderer* sdl = m_Renderer.sdl();
     if (!sdl) return;
     if (m_Clips.empty()) {
@@ -191,40 +118,80 @@ void RenderContext::ApplyClip() {
     SDL_RenderSetClipRect(sdl, &rect);
 }
 
-void RenderContext::DrawTriangles(Texture* texture, const std::vector<Vertex>& vertices,
-                                  const std::vector<int>& indices) {
+void RenderContext::DrawTriangles(Texture* texture, std::span<const Vertex> vertices,
+                                  std::span<const int> indices) {
     SDL_Renderer* sdl = m_Renderer.sdl();
     if (!sdl || vertices.empty() || indices.size() < 3 || indices.size() % 3 != 0) return;
+    const int count = static_cast<int>(vertices.size());
+    for (int index : indices)
+        if (index < 0 || index >= count) return;
+    SDL_Texture* gpu = texture ? m_Renderer.Upload(*texture) : nullptr;
+    if (texture && !gpu) return;
+
+    // Geometry wholly outside the clip (or the frame) is dropped before it costs a draw.
+    Rect visible(0.0f, 0.0f, static_cast<float>(m_FrameWidth), static_cast<float>(m_FrameHeight));
+    if (!m_Clips.empty()) visible = m_Clips.back();
     const float a = alpha();
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
+    if (a <= 0.0f) return;
+    m_Scratch.clear();
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
     for (const Vertex& v : vertices) {
         const Vec2 f = WorldToFrame(v.position);
-        out.push_back(
+        minX = std::min(minX, f.x);
+        minY = std::min(minY, f.y);
+        maxX = std::max(maxX, f.x);
+        maxY = std::max(maxY, f.y);
+        m_Scratch.push_back(
             SDL_Vertex{{f.x, f.y},
                        {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a * a)},
                        {v.uv.x, v.uv.y}});
     }
+    if (visible.width <= 0.0f || visible.height <= 0.0f || maxX <= visible.xMin() || minX >= visible.xMax() ||
+        maxY <= visible.yMin() || minY >= visible.yMax())
+        return;
+    if (gpu != m_BatchTexture) Flush();
+    const int base = static_cast<int>(m_Vertices.size());
+    m_Vertices.insert(m_Vertices.end(), m_Scratch.begin(), m_Scratch.end());
+    m_BatchTexture = gpu;
+    m_BatchSource = texture;
     for (int index : indices)
-        if (index < 0 || index >= static_cast<int>(out.size())) return;
-    std::vector<int> order = indices;
-    if (texture && m_Renderer.software()) {
-        BreakSwappedRectangles(out);
-        const int splits = SoftwareSplitsFor(out, order, std::max(texture->width(), texture->height()));
-        if (splits > 1) SplitTriangles(out, order, splits);
+        m_Indices.push_back(base + index);
+    // The software rasteriser's work-arounds look at one draw at a time.
+    if (m_Renderer.software()) Flush();
+}
+
+void RenderContext::Flush() {
+    if (m_Indices.empty()) {
+        m_Vertices.clear();
+        return;
     }
-    SDL_Texture* gpu = texture ? m_Renderer.Upload(*texture) : nullptr;
-    if (texture && !gpu) return;
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(sdl, gpu, out.data(), static_cast<int>(out.size()), order.data(),
-                       static_cast<int>(order.size()));
+    SDL_Renderer* sdl = m_Renderer.sdl();
+    if (m_Renderer.software() && m_BatchSource)
+        PrepareSoftwareGeometry(m_Vertices, m_Indices,
+                                std::max(m_BatchSource->width(), m_BatchSource->height()));
+    SDL_RenderGeometry(sdl, m_BatchTexture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
+                       m_Indices.data(), static_cast<int>(m_Indices.size()));
+    ++m_Stats.drawCalls;
+    if (m_AnyCall && m_BatchTexture != m_LastTexture) ++m_Stats.textureSwitches;
+    m_AnyCall = true;
+    m_LastTexture = m_BatchTexture;
+    m_Vertices.clear();
+    m_Indices.clear();
+}
+
+void RenderContext::FlushIfUsing(SDL_Texture* texture) {
+    if (texture && texture == m_BatchTexture) Flush();
+    if (texture == m_LastTexture) m_LastTexture = nullptr;
+}
+
+namespace {
+constexpr std::array<int, 6> kQuadIndices{0, 1, 2, 0, 2, 3};
 }
 
 void RenderContext::FillQuad(const std::array<Vec3, 4>& corners, const Color& color) {
-    std::vector<Vertex> v;
-    for (const Vec3& c : corners)
-        v.push_back({c, color, {0.0f, 0.0f}});
-    DrawTriangles(nullptr, v, {0, 1, 2, 0, 2, 3});
+    const std::array<Vertex, 4> v{Vertex{corners[0], color, {}}, Vertex{corners[1], color, {}},
+                                  Vertex{corners[2], color, {}}, Vertex{corners[3], color, {}}};
+    DrawTriangles(nullptr, v, kQuadIndices);
 }
 
 void RenderContext::DrawTexturedQuad(Texture& texture, const std::array<Vec3, 4>& corners, const Rect& uvRect,
@@ -234,11 +201,9 @@ void RenderContext::DrawTexturedQuad(Texture& texture, const std::array<Vec3, 4>
     const float u0 = uvRect.xMin() / w, u1 = uvRect.xMax() / w;
     const float v0 = uvRect.yMin() / h, v1 = uvRect.yMax() / h;
     // Corners bottom-left, top-left, top-right, bottom-right; texture rows run top to bottom.
-    std::vector<Vertex> v{{corners[0], color, {u0, v1}},
-                          {corners[1], color, {u0, v0}},
-                          {corners[2], color, {u1, v0}},
-                          {corners[3], color, {u1, v1}}};
-    DrawTriangles(&texture, v, {0, 1, 2, 0, 2, 3});
+    const std::array<Vertex, 4> v{Vertex{corners[0], color, {u0, v1}}, Vertex{corners[1], color, {u0, v0}},
+                                  Vertex{corners[2], color, {u1, v0}}, Vertex{corners[3], color, {u1, v1}}};
+    DrawTriangles(&texture, v, kQuadIndices);
 }
 
 } // namespace Engine

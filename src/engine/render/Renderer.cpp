@@ -6,49 +6,28 @@
 #include "engine/Graphic.h"
 #include "engine/SceneGraph.h"
 #include "engine/Sprite.h"
-#include "engine/render/RenderContext.h"
+#include "engine/render/GlLibraries.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace Engine {
 namespace {
 
-struct Layer {
-    Canvas* canvas;
-    int order;
-    std::size_t sequence;
-};
+// The software fallback is reported once per process, however many renderers fall back.
+std::atomic<bool> g_SoftwareReported{false};
 
-void CollectLayers(GameObject* object, std::vector<Layer>& layers) {
-    if (!object->activeInHierarchy()) return;
-    if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->isLayer())
-        layers.push_back({canvas, canvas->sortingOrder(), layers.size()});
-    for (int i = 0; i < object->transform()->childCount(); ++i)
-        CollectLayers(object->transform()->GetChild(i)->gameObject(), layers);
+bool IsLayer(GameObject* object) {
+    auto* canvas = object->GetComponent<Canvas>();
+    return canvas && canvas->enabled() && canvas->isLayer();
 }
 
-void DrawNode(GameObject* object, RenderContext& context, bool layerRoot) {
-    if (!object->activeInHierarchy()) return;
-    if (!layerRoot)
-        if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->isLayer())
-            return;
-    std::vector<RenderScope*> scopes;
-    for (Component* c : object->GetAllComponents()) {
-        auto* scope = dynamic_cast<RenderScope*>(c);
-        if (!scope) continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->enabled()) continue;
-        scope->BeginScope(context);
-        scopes.push_back(scope);
-    }
-    for (Component* c : object->GetAllComponents())
-        if (auto* g = dynamic_cast<Graphic*>(c); g && g->enabled()) g->OnDraw(context);
-    for (int i = 0; i < object->transform()->childCount(); ++i)
-        DrawNode(object->transform()->GetChild(i)->gameObject(), context, false);
-    for (auto it = scopes.rbegin(); it != scopes.rend(); ++it)
-        (*it)->EndScope(context);
+bool Enabled(Component* component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(component);
+    return !behaviour || behaviour->enabled();
 }
 
 } // namespace
@@ -67,41 +46,119 @@ Color FramePixels::At(int x, int y) const {
 
 Renderer::Renderer(const RendererOptions& options)
     : m_FrameWidth(std::max(1, options.frameWidth)), m_FrameHeight(std::max(1, options.frameHeight)),
-      m_Text(std::make_unique<TextCache>()) {
+      m_Text(std::make_unique<TextCache>()), m_Context(std::make_unique<RenderContext>(*this)) {
+    // SDL gathers queued draws into as few GL calls as it can only when asked to.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    bool made = false;
+    std::string why;
     if (!options.headless) {
-        m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(1, options.windowWidth), std::max(1, options.windowHeight),
-                                    SDL_WINDOW_RESIZABLE);
-        if (m_Window) {
-            m_Renderer =
-                SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-            if (!m_Renderer)
-                m_Renderer =
-                    SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-            if (m_Renderer)
-                m_Target = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                             m_FrameWidth, m_FrameHeight);
-        }
-        if (!m_Target) {
-            ConsoleWrite(ConsoleLevel::Warning,
-                         std::string("No window renderer, drawing offscreen: ") + SDL_GetError());
-            if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
-            if (m_Window) SDL_DestroyWindow(m_Window);
-            m_Renderer = nullptr;
-            m_Window = nullptr;
-        }
+        made = CreateWindowed(options, why);
+        if (!made) ConsoleWrite(ConsoleLevel::Warning, "No window renderer, drawing offscreen: " + why);
     }
+    if (!made && !options.software) {
+        made = CreateOffscreenGl();
+        if (!made) why = SDL_GetError();
+    }
+    if (!made && !CreateSoftware()) {
+        ConsoleWrite(ConsoleLevel::Error, std::string("No renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_Renderer, &info) == 0) {
+        m_DriverName = info.name ? info.name : "";
+        m_Software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    if (!m_Software) KeepGlLibrariesLoaded();
+    if (m_Software && !options.software && !g_SoftwareReported.exchange(true))
+        ConsoleWrite(ConsoleLevel::Warning,
+                     "No GL context (" + why + "): drawing with the software renderer");
+    ConsoleWrite(ConsoleLevel::Info,
+                 "Renderer: " + m_DriverName + (m_Headless ? " (offscreen)" : " (window)"));
+}
+
+bool Renderer::CreateWindowed(const RendererOptions& options, std::string& why) {
+    int w = options.windowWidth, h = options.windowHeight;
+    SDL_Rect usable{0, 0, 0, 0};
+    const bool fit = w <= 0 || h <= 0;
+    const bool haveUsable = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    if (fit) {
+        const Vec2 size = haveUsable ? FitWindowSize(usable.w, usable.h, m_FrameWidth, m_FrameHeight)
+                                     : Vec2(float(m_FrameWidth), float(m_FrameHeight));
+        w = static_cast<int>(size.x);
+        h = static_cast<int>(size.y);
+    }
+    m_Window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, w), std::max(1, h), SDL_WINDOW_RESIZABLE);
     if (!m_Window) {
-        m_Surface =
-            SDL_CreateRGBSurfaceWithFormat(0, m_FrameWidth, m_FrameHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        m_Renderer = m_Surface ? SDL_CreateSoftwareRenderer(m_Surface) : nullptr;
-        if (!m_Renderer) ConsoleWrite(ConsoleLevel::Error, std::string("No renderer: ") + SDL_GetError());
+        why = SDL_GetError();
+        return false;
     }
-    if (m_Renderer) {
-        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-        SDL_RendererInfo info{};
-        m_Software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // The display's usable area includes the window's frame: the client area shrinks by the borders.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (fit && haveUsable && SDL_GetWindowBordersSize(m_Window, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+        const Vec2 inner =
+            FitWindowSize(usable.w - left - right, usable.h - top - bottom, m_FrameWidth, m_FrameHeight);
+        SDL_SetWindowSize(m_Window, static_cast<int>(inner.x), static_cast<int>(inner.y));
+        SDL_SetWindowPosition(m_Window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
+    if (!options.software)
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!m_Renderer) {
+        why = SDL_GetError();
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (m_Renderer)
+        m_Target = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     m_FrameWidth, m_FrameHeight);
+    if (!m_Target) {
+        why = SDL_GetError();
+        DestroyDevice();
+        return false;
+    }
+    // The frame is scaled into the window; smooth rather than blocky.
+    SDL_SetTextureScaleMode(m_Target, SDL_ScaleModeLinear);
+    m_Headless = false;
+    return true;
+}
+
+bool Renderer::CreateOffscreenGl() {
+    m_Window = SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, m_FrameWidth,
+                                m_FrameHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (m_Window)
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_RendererInfo info{};
+    const bool accelerated = m_Renderer && SDL_GetRendererInfo(m_Renderer, &info) == 0 &&
+                             (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    if (accelerated)
+        m_Target = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                     m_FrameWidth, m_FrameHeight);
+    if (!m_Target) {
+        DestroyDevice();
+        return false;
+    }
+    SDL_SetRenderTarget(m_Renderer, m_Target);
+    m_Headless = true;
+    return true;
+}
+
+bool Renderer::CreateSoftware() {
+    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, m_FrameWidth, m_FrameHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    m_Renderer = m_Surface ? SDL_CreateSoftwareRenderer(m_Surface) : nullptr;
+    m_Headless = true;
+    return m_Renderer != nullptr;
+}
+
+void Renderer::DestroyDevice() {
+    if (m_Target) SDL_DestroyTexture(m_Target);
+    if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
+    if (m_Surface) SDL_FreeSurface(m_Surface);
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    m_Target = nullptr;
+    m_Renderer = nullptr;
+    m_Surface = nullptr;
+    m_Window = nullptr;
 }
 
 Renderer::~Renderer() {
@@ -112,10 +169,7 @@ Renderer::~Renderer() {
     }
     m_Uploaded.clear();
     m_Text.reset();
-    if (m_Target) SDL_DestroyTexture(m_Target);
-    if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
-    if (m_Surface) SDL_FreeSurface(m_Surface);
-    if (m_Window) SDL_DestroyWindow(m_Window);
+    DestroyDevice();
 }
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
@@ -163,14 +217,47 @@ void Renderer::Reupload(Texture& texture) {
 
 void Renderer::Forget(Texture& texture) {
     if (texture.m_GpuOwner != this) return;
-    if (texture.m_Gpu) SDL_DestroyTexture(texture.m_Gpu);
+    if (texture.m_Gpu) {
+        m_Context->FlushIfUsing(texture.m_Gpu);
+        SDL_DestroyTexture(texture.m_Gpu);
+    }
     texture.m_Gpu = nullptr;
     texture.m_GpuOwner = nullptr;
     std::erase(m_Uploaded, &texture);
 }
 
 void Renderer::SetVSync(int count) {
-    if (m_Renderer && m_Window) SDL_RenderSetVSync(m_Renderer, count > 0 ? 1 : 0);
+    if (m_Renderer && !m_Headless) SDL_RenderSetVSync(m_Renderer, count > 0 ? 1 : 0);
+}
+
+void Renderer::CollectLayers(GameObject* object) {
+    if (!object->activeInHierarchy()) return;
+    if (auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->enabled() && canvas->isLayer())
+        m_Layers.push_back({canvas, canvas->sortingOrder(), m_Layers.size()});
+    Transform* t = object->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        CollectLayers(t->GetChild(i)->gameObject());
+}
+
+void Renderer::DrawNode(GameObject* object, bool layerRoot) {
+    if (!object->activeInHierarchy()) return;
+    if (!layerRoot && IsLayer(object)) return;
+    const std::size_t opened = m_Scopes.size();
+    object->ForEachComponent([&](Component* c) {
+        auto* scope = dynamic_cast<RenderScope*>(c);
+        if (!scope || !Enabled(c)) return;
+        scope->BeginScope(*m_Context);
+        m_Scopes.push_back(scope);
+    });
+    object->ForEachComponent([&](Component* c) {
+        if (auto* g = dynamic_cast<Graphic*>(c); g && g->enabled()) g->OnDraw(*m_Context);
+    });
+    Transform* t = object->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        DrawNode(t->GetChild(i)->gameObject(), false);
+    for (std::size_t i = m_Scopes.size(); i > opened; --i)
+        m_Scopes[i - 1]->EndScope(*m_Context);
+    m_Scopes.resize(opened);
 }
 
 void Renderer::Render(SceneGraph& scene) {
@@ -180,31 +267,29 @@ void Renderer::Render(SceneGraph& scene) {
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);
 
-    std::vector<Layer> layers;
-    std::vector<GameObject*> roots;
+    m_Layers.clear();
     for (const auto& root : scene.roots())
-        roots.push_back(root.get());
-    for (GameObject* root : roots)
-        CollectLayers(root, layers);
-    std::stable_sort(layers.begin(), layers.end(),
-                     [](const Layer& a, const Layer& b) { return a.order < b.order; });
+        CollectLayers(root.get());
+    // Sequence numbers are unique, so this order is the stable one.
+    std::sort(m_Layers.begin(), m_Layers.end(), [](const Layer& a, const Layer& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
 
-    RenderContext context(*this, Canvas::ScaleFactorFor(m_FrameWidth, m_FrameHeight), m_FrameWidth,
-                          m_FrameHeight);
-    for (const Layer& layer : layers) {
+    m_Context->BeginFrame(Canvas::ScaleFactorFor(m_FrameWidth, m_FrameHeight), m_FrameWidth, m_FrameHeight);
+    for (const Layer& layer : m_Layers) {
         if (!layer.canvas->alive()) continue;
         layer.canvas->FitToScreen();
-        context.SetCanvas(layer.canvas);
-        DrawNode(layer.canvas->gameObject(), context, true);
+        m_Context->SetCanvas(layer.canvas);
+        DrawNode(layer.canvas->gameObject(), true);
     }
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    m_Context->EndFrame();
     m_Text->EndFrame();
     ++m_FramesRendered;
     Present();
 }
 
 void Renderer::Present() {
-    if (!m_Window) {
+    if (m_Headless) {
         SDL_RenderFlush(m_Renderer);
         return;
     }
@@ -213,32 +298,43 @@ void Renderer::Present() {
     SDL_RenderClear(m_Renderer);
     int ww = 0, wh = 0;
     SDL_GetRendererOutputSize(m_Renderer, &ww, &wh);
-    const float scale = std::min(ww / float(m_FrameWidth), wh / float(m_FrameHeight));
-    SDL_Rect dst{int((ww - m_FrameWidth * scale) / 2), int((wh - m_FrameHeight * scale) / 2),
-                 int(m_FrameWidth * scale), int(m_FrameHeight * scale)};
-    SDL_RenderCopy(m_Renderer, m_Target, nullptr, &dst);
+    const Rect dst =
+        Letterbox::Fit(ww, wh, m_FrameWidth, m_FrameHeight).Destination(m_FrameWidth, m_FrameHeight);
+    const SDL_FRect target{dst.x, dst.y, dst.width, dst.height};
+    SDL_RenderCopyF(m_Renderer, m_Target, nullptr, &target);
     SDL_RenderPresent(m_Renderer);
 }
 
-bool Renderer::WindowToFrame(int wx, int wy, float& fx, float& fy) const {
-    if (!m_Window) {
-        fx = float(wx);
-        fy = float(wy);
-        return true;
-    }
+Letterbox Renderer::letterbox() const {
+    if (m_Headless || !m_Window) return {};
     int ww = 0, wh = 0;
     SDL_GetWindowSize(m_Window, &ww, &wh);
-    if (ww <= 0 || wh <= 0) return false;
-    const float scale = std::min(ww / float(m_FrameWidth), wh / float(m_FrameHeight));
-    const float ox = (ww - m_FrameWidth * scale) / 2, oy = (wh - m_FrameHeight * scale) / 2;
-    fx = (wx - ox) / scale;
-    fy = (wy - oy) / scale;
+    return Letterbox::Fit(ww, wh, m_FrameWidth, m_FrameHeight);
+}
+
+bool Renderer::WindowToFrame(int wx, int wy, float& fx, float& fy) const {
+    if (!m_Headless && m_Window) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(m_Window, &ww, &wh);
+        if (ww <= 0 || wh <= 0) return false;
+    }
+    const Vec2 frame = letterbox().WindowToFrame(Vec2(float(wx), float(wy)));
+    fx = frame.x;
+    fy = frame.y;
     return true;
 }
 
 FramePixels Renderer::Capture() {
     FramePixels frame;
-    if (!m_Renderer) return frame;
+    Capture(frame);
+    return frame;
+}
+
+bool Renderer::Capture(FramePixels& frame) {
+    if (!m_Renderer) {
+        frame = {};
+        return false;
+    }
     frame.width = m_FrameWidth;
     frame.height = m_FrameHeight;
     frame.rgba.resize(static_cast<std::size_t>(m_FrameWidth) * m_FrameHeight * 4);
@@ -250,14 +346,14 @@ FramePixels Renderer::Capture() {
                         static_cast<const Uint8*>(m_Surface->pixels) + y * m_Surface->pitch,
                         static_cast<std::size_t>(m_FrameWidth) * 4);
         SDL_UnlockSurface(m_Surface);
-    } else {
-        SDL_SetRenderTarget(m_Renderer, m_Target);
-        if (SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
-                                 m_FrameWidth * 4) != 0)
-            frame = {};
-        SDL_SetRenderTarget(m_Renderer, nullptr);
+        return true;
     }
-    return frame;
+    SDL_SetRenderTarget(m_Renderer, m_Target);
+    const bool read = SDL_RenderReadPixels(m_Renderer, nullptr, SDL_PIXELFORMAT_RGBA32, frame.rgba.data(),
+                                           m_FrameWidth * 4) == 0;
+    if (!m_Headless) SDL_SetRenderTarget(m_Renderer, nullptr);
+    if (!read) frame = {};
+    return read;
 }
 
 } // namespace Engine

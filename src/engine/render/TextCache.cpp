@@ -66,18 +66,19 @@ int TextCache::LineHeight(const FontPtr& font, int pixelSize, int style) {
     return handle ? TTF_FontLineSkip(handle) : 0;
 }
 
-Texture* TextCache::Rasterize(const FontPtr& requested, int pixelSize, int style, std::string_view text) {
+std::shared_ptr<Texture> TextCache::Rasterize(const FontPtr& requested, int pixelSize, int style,
+                                              std::string_view text) {
     if (text.empty()) return nullptr;
     const FontPtr& font = requested ? requested : m_DefaultFont;
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    auto key = std::make_tuple(font->id(), pixelSize, style, std::string(text));
-    auto it = m_Runs.find(key);
+    auto it = m_Runs.find(RunView(font->id(), pixelSize, style, text));
     if (it != m_Runs.end()) {
         it->second.lastUsed = m_Frame;
-        return it->second.texture.get();
+        return it->second.texture;
     }
     TTF_Font* handle = OpenFont(font, pixelSize, style);
     if (!handle) return nullptr;
+    RunKey key(font->id(), pixelSize, style, std::string(text));
     SDL_Surface* surface =
         TTF_RenderUTF8_Blended(handle, std::get<3>(key).c_str(), SDL_Color{255, 255, 255, 255});
     ++m_RasterCount;
@@ -86,15 +87,16 @@ Texture* TextCache::Rasterize(const FontPtr& requested, int pixelSize, int style
         return nullptr;
     }
     std::shared_ptr<Texture> texture = Texture::FromSurface(surface, "text");
-    Texture* raw = texture.get();
-    m_Runs.emplace(std::move(key), RunEntry{std::move(texture), m_Frame});
-    return raw;
+    if (!texture) return nullptr;
+    m_Runs.emplace(std::move(key), RunEntry{texture, m_Frame});
+    return texture;
 }
 
 void TextCache::EndFrame() {
-    ++m_Frame;
-    std::erase_if(m_Runs,
-                  [this](const auto& entry) { return m_Frame - entry.second.lastUsed > kKeepFrames; });
+    if (++m_Frame % kKeepFrames != 0) return;
+    std::erase_if(m_Runs, [this](const auto& entry) {
+        return entry.second.texture.use_count() == 1 && m_Frame - entry.second.lastUsed > kKeepFrames;
+    });
 }
 
 } // namespace Engine

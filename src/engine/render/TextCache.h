@@ -1,6 +1,6 @@
 #pragma once
-// Font handles per (font, size, style) and rasterised text runs kept as textures. A run not drawn for a while
-// is released; an unchanged run is rasterised once.
+// Font handles per (font, size, style) and rasterised text runs kept as textures, shared by every Text that
+// shows the same run. A run that no Text holds and that was not asked for in a while is released.
 #include "engine/Font.h"
 
 #include <cstdint>
@@ -32,9 +32,10 @@ public:
     // Line height in pixels.
     int LineHeight(const FontPtr& font, int pixelSize, int style);
     // The run rasterised in white; null for an empty string or a font that cannot be opened.
-    Texture* Rasterize(const FontPtr& font, int pixelSize, int style, std::string_view text);
+    std::shared_ptr<Texture> Rasterize(const FontPtr& font, int pixelSize, int style, std::string_view text);
 
-    // Called once per rendered frame: drops runs not used in the last kKeepFrames frames.
+    // Called once per rendered frame: every kKeepFrames frames drops the runs that only the cache holds and
+    // that were not asked for during the last kKeepFrames frames.
     void EndFrame();
     // Rasterisations so far (for checking the cache works).
     std::uint64_t rasterCount() const { return m_RasterCount; }
@@ -44,6 +45,18 @@ public:
 
 private:
     using FontKey = std::tuple<std::uint64_t, int, int>;
+    // Font id, pixel size, style bits and the text; looked up by a key viewing the text (no copy).
+    using RunKey = std::tuple<std::uint64_t, int, int, std::string>;
+    using RunView = std::tuple<std::uint64_t, int, int, std::string_view>;
+    struct RunOrder {
+        using is_transparent = void;
+        template <class K> static RunView View(const K& key) {
+            return {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)};
+        }
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return View(a) < View(b);
+        }
+    };
     struct FontEntry {
         FontPtr font; // keeps in-memory bytes alive
         _TTF_Font* handle = nullptr;
@@ -55,7 +68,7 @@ private:
 
     FontPtr m_DefaultFont;
     std::map<FontKey, FontEntry> m_Fonts;
-    std::map<std::tuple<std::uint64_t, int, int, std::string>, RunEntry, std::less<>> m_Runs;
+    std::map<RunKey, RunEntry, RunOrder> m_Runs;
     std::uint64_t m_Frame = 0;
     std::uint64_t m_RasterCount = 0;
 };
