@@ -219,10 +219,19 @@ void VideoDecoder::TakeAhead() {
 
 bool VideoDecoder::ConvertCurrent(std::uint8_t* rgba, int pitch) {
     if (!m_HasCurrent || !rgba) return false;
-    std::uint8_t* planes[4] = {rgba, nullptr, nullptr, nullptr};
-    const int strides[4] = {pitch, 0, 0, 0};
-    return sws_scale(m_Scaler, m_Current->data, m_Current->linesize, 0, m_Height, planes, strides) ==
-           m_Height;
+    // The converter writes whole vector blocks, past a row's last pixel and past the last row: it converts
+    // into rows padded for that, and only the picture is copied out.
+    const std::size_t row = static_cast<std::size_t>(m_Width) * 4;
+    const int padded = FFALIGN(m_Width, kConvertAlign) * 4;
+    m_Converted.resize(static_cast<std::size_t>(padded) * (m_Height + 1));
+    std::uint8_t* planes[4] = {m_Converted.data(), nullptr, nullptr, nullptr};
+    const int strides[4] = {padded, 0, 0, 0};
+    if (sws_scale(m_Scaler, m_Current->data, m_Current->linesize, 0, m_Height, planes, strides) != m_Height)
+        return false;
+    for (int y = 0; y < m_Height; ++y)
+        std::memcpy(rgba + static_cast<std::size_t>(y) * pitch, m_Converted.data() + std::size_t(y) * padded,
+                    row);
+    return true;
 }
 
 } // namespace Engine

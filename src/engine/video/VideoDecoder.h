@@ -22,6 +22,8 @@ public:
 
     // Largest picture side accepted, pixels.
     static constexpr int kMaxSide = 4096;
+    // Pixels the rows of the converted picture are padded to a multiple of.
+    static constexpr int kConvertAlign = 64;
 
     // Null, with the reason in *why, when the bytes hold no decodable video stream.
     static std::unique_ptr<VideoDecoder> Open(Bytes bytes, std::string* why = nullptr);
@@ -69,6 +71,7 @@ private:
     AVFrame* m_Current = nullptr;
     AVFrame* m_Ahead = nullptr;
     SwsContext* m_Scaler = nullptr;
+    std::vector<std::uint8_t> m_Converted; // RGBA rows of the current frame, padded to kConvertAlign pixels
     int m_Stream = -1;
     int m_Width = 0;
     int m_Height = 0;
