@@ -1,5 +1,7 @@
 #include "core/utility/TextFile.h"
 
+#include "core/utility/Utf8.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -14,25 +16,6 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& step, const std::filesystem::path& path, int error) {
     throw std::system_error(error, std::generic_category(), step + " " + path.string());
-}
-
-void AppendUtf8(std::string& out, std::uint32_t codePoint) {
-    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = 0xFFFD;
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
 }
 
 std::uint32_t Unit(std::string_view bytes, std::size_t at, std::size_t size, bool bigEndian) {
