@@ -324,6 +324,20 @@ bool Renderer::WindowToFrame(int wx, int wy, float& fx, float& fy) const {
     return true;
 }
 
+void Renderer::Finish() {
+    if (!m_Renderer) return;
+    if (!m_Target) {
+        SDL_RenderFlush(m_Renderer);
+        return;
+    }
+    // Reading a pixel back waits for the drawing before it.
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_SetRenderTarget(m_Renderer, m_Target);
+    SDL_RenderReadPixels(m_Renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    if (!m_Headless) SDL_SetRenderTarget(m_Renderer, nullptr);
+}
+
 FramePixels Renderer::Capture() {
     FramePixels frame;
     Capture(frame);

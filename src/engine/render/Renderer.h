@@ -77,6 +77,8 @@ public:
 
     // Clears, draws every canvas layer of the scene in order, and presents.
     void Render(SceneGraph& scene);
+    // Blocks until everything handed to the GPU so far is drawn.
+    void Finish();
     FramePixels Capture();
     // The same into `frame`, reusing its buffer; false (frame emptied) when nothing could be read.
     bool Capture(FramePixels& frame);
