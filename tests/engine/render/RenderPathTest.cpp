@@ -46,7 +46,9 @@ GameObject* Place(Transform* parent, Vec2 centre, Vec2 size, float degrees = 0.0
 // A frame with what the game draws: turned and blended sprites, a nine-slice, a radial fill, plain
 // colour, a clipped group at half alpha, and text.
 FramePixels DrawScene(bool software) {
-    TestSupport::HeadlessApp app(AppOptions{.softwareRendering = software});
+    AppOptions options;
+    options.softwareRendering = software;
+    TestSupport::HeadlessApp app(options);
     EXPECT_EQ(app->renderer().software(), software);
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
