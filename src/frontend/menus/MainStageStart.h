@@ -1,6 +1,7 @@
 // StartMainStage: the front end's way into a main stage by chapter and stage number, outside review mode;
 // a stage the table lacks is logged with the caller's name and nothing starts. EnterStage: the menus' start
-// of a stage row, which offers HP instead while the player has none.
+// of a stage row, which offers HP instead while the player has none. Both load the stage in the next frame
+// behind the loading screen; a start while one is waiting is ignored.
 #pragma once
 
 #include "services/config/tables/StageTable.h"
