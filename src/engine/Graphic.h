@@ -5,9 +5,13 @@
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 
+#include <memory>
+#include <utility>
+
 namespace Engine {
 
 class Canvas;
+class Material;
 class RectTransform;
 class RenderContext;
 
@@ -21,6 +25,11 @@ public:
     bool raycastTarget() const { return m_RaycastTarget; }
     void SetRaycastTarget(bool target) { m_RaycastTarget = target; }
 
+    // The material whose shader draws the graphic instead of its own drawing (images only); null for none.
+    // Shared with whoever set it.
+    const std::shared_ptr<Material>& material() const { return m_Material; }
+    void SetMaterial(std::shared_ptr<Material> material) { m_Material = std::move(material); }
+
     RectTransform* rectTransform() const;
     // The nearest canvas at or above this object (nullptr when not under one).
     Canvas* canvas() const;
@@ -31,6 +40,7 @@ public:
 private:
     Color m_Color = Color::white();
     bool m_RaycastTarget = true;
+    std::shared_ptr<Material> m_Material;
 };
 
 // Implemented by components that change how their object and its descendants draw. Begin runs before the

@@ -1,7 +1,9 @@
 #include "engine/Image.h"
 
 #include "engine/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/Shader.h"
 
 #include <algorithm>
 #include <array>
@@ -72,6 +74,10 @@ void Image::OnDraw(RenderContext& context) {
     if (!rectTransform() || color().a <= 0.0f) return;
     const Rect r = DrawRect();
     if (r.width == 0.0f || r.height == 0.0f) return;
+    if (const Material* shaded = material().get()) {
+        shaded->shader().Draw(context, *this, r, *shaded);
+        return;
+    }
     switch (m_Type) {
     case Type::Sliced:
         DrawSliced(context, r);

@@ -64,4 +64,26 @@ Affine Affine::Inverse() const {
     return inv;
 }
 
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    if (deltaTime <= 0.0f) return current;
+    // A spring of angular frequency omega, its exponential decay approximated by a Pade-like polynomial.
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float maxChange = maxSpeed * smoothTime;
+    const float change = std::clamp(current - target, -maxChange, maxChange);
+    const float goal = current - change;
+    const float impulse = (velocity + omega * change) * deltaTime;
+    velocity = (velocity - omega * impulse) * decay;
+    float output = goal + (change + impulse) * decay;
+    // Past the target: stop there.
+    if ((target - current > 0.0f) == (output > target)) {
+        output = target;
+        velocity = 0.0f;
+    }
+    return output;
+}
+
 } // namespace Engine

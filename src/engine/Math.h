@@ -221,4 +221,11 @@ inline bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1920929e-7f * 8.0f);
 }
 
+// Critically damped smoothing of `current` towards `target`: `velocity` (units per second) is carried from
+// call to call, `smoothTime` (seconds, at least 0.0001) is about the time to reach the target, `maxSpeed`
+// (units per second) caps the change (infinity for no cap), `deltaTime` is the step in seconds. Never
+// overshoots the target.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
+
 } // namespace Engine

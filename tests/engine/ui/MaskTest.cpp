@@ -127,6 +127,20 @@ TEST_F(Masks, ChildrenOfTheHoleSeeIt) {
     EXPECT_TRUE(UiTest::Near(At(g, {-250, 0}), Color::yellow()));
 }
 
+TEST_F(Masks, ACutOutInANestedMaskCutsThatMasksLaterContent) {
+    Image* innerImage = MakeImage("Inner", mask->transform(), {150, 200}, {200, 200}, Color::white());
+    innerImage->gameObject()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    MakeImage("InnerHole", innerImage->transform(), {0, 0}, {50, 50}, Color::blue())
+        ->gameObject()
+        ->AddComponent<CutOut>();
+    MakeImage("InnerLayer", innerImage->transform(), {0, 0}, {750, 1334}, Color::yellow());
+    const FramePixels f = Frame();
+    EXPECT_TRUE(UiTest::Near(At(f, {150, 200}), Color::red())) << "the inner hole shows the outer layer";
+    EXPECT_TRUE(UiTest::Near(At(f, {230, 200}), Color::yellow()));
+    EXPECT_TRUE(UiTest::Near(At(f, {270, 200}), Color::red())) << "the inner layer stays in its mask";
+    EXPECT_TRUE(UiTest::Near(At(f, {-150, 0}), Color::green())) << "the outer hole is kept";
+}
+
 TEST_F(Masks, WithoutCutOutsAMaskClipsItsChildren) {
     Destroy(holeImage->gameObject());
     mask->SetShowMaskGraphic(true);
