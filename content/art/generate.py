@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws every sprite asked for in requests/*.json and packs them into the atlases the game loads:
-stage atlases ("StageAtlas*") into ../bundles/stage/, every other atlas into atlases/, with
-atlases/bundles.json declaring a bundle for each atlas the hand-written manifest does not name.
+stage atlases ("StageAtlas*") into ../bundles/stage/, the atlases of layouts in the built-in resources folder
+(RESOURCE_ATLASES) into ../resources/, every other atlas into atlases/, with atlases/bundles.json declaring a
+bundle for each bundled atlas the hand-written manifest does not name.
 Deterministic: the same requests always give the same bytes; files are rewritten only when they change.
 
 A request file is {"sprites": [{"atlas": "StageAtlas1_2", "name": "Clock", "width": 120, "height": 300,
@@ -33,6 +34,10 @@ CONTENT = os.path.dirname(HERE)
 STAGE_DIR = os.path.join(CONTENT, "bundles", "stage")
 ATLAS_DIR = os.path.join(HERE, "atlases")
 SHARED_MANIFEST = os.path.join(CONTENT, "bundles", "bundles.json")
+RESOURCES_DIR = os.path.join(CONTENT, "resources")
+# Atlases the layouts of the built-in resources folder draw from, by their folder there: they are packed with
+# those layouts instead of into a bundle (layouts there find sprites in that folder).
+RESOURCE_ATLASES = {"GuideAtlas": "UI"}
 MAX_SIDE = 2048
 PADDING = 2
 
@@ -252,7 +257,11 @@ def main(argv):
             if isinstance(request["border"], list) and len(request["border"]) == 4:
                 entry["border"] = request["border"]
             entries.append(entry)
-        folder = STAGE_DIR if atlas.startswith("StageAtlas") else ATLAS_DIR
+        if atlas in RESOURCE_ATLASES:
+            folder = os.path.join(RESOURCES_DIR, RESOURCE_ATLASES[atlas])
+            os.makedirs(folder, exist_ok=True)
+        else:
+            folder = STAGE_DIR if atlas.startswith("StageAtlas") else ATLAS_DIR
         listing = json.dumps({"name": atlas, "image": atlas + ".png", "sprites": entries}, indent=1) + "\n"
         if write_if_changed(os.path.join(folder, atlas + ".png"), image.png()):
             changed.append(atlas + ".png")
@@ -261,7 +270,7 @@ def main(argv):
         if sheet_dir:
             os.makedirs(sheet_dir, exist_ok=True)
             contact_sheet(image, os.path.join(sheet_dir, atlas + ".png"))
-        if atlas not in declared:
+        if atlas not in declared and atlas not in RESOURCE_ATLASES:
             relative = os.path.relpath(os.path.join(folder, atlas), ATLAS_DIR).replace(os.sep, "/")
             prefix = "stage/" if atlas.startswith("StageAtlas") else "art/"
             bundles.append({"name": prefix + atlas.lower(),

@@ -9,6 +9,7 @@ from kit import (AMBER, BRASS, BRASS_LIGHT, CLOTH_BEIGE, CLOTH_BLUE, GOLD, GREEN
                  PAPER, PAPER_SHADE, RED, SKIN, SKIN_SHADE, STEEL, STONE, STONE_LIGHT, WALNUT, WAX, WHITE,
                  WINE, WOOD, WOOD_DARK, WOOD_LIGHT, Random, centred_lettering, glow, grain, part, seed_of,
                  shadow, sheen, stroke, weight)
+from guide_art import guide_bubble, guide_hand, guide_hole_frame
 from minigames import DRAWERS as MINIGAME_DRAWERS
 from raster import Linear, Radial, mix, shade, with_alpha
 from shapes import bezier, ellipse, inset, line, polygon, quad, rect, rotate, rrect, star
@@ -1595,6 +1596,9 @@ DRAWERS = MINIGAME_DRAWERS + [
     (r"photo case", photo_case),
     (r"crank handle seen from the side|winch handle on its axle", winch_handle),
     (r"bucket on a rope|bucket hanging", bucket_on_rope),
+    (r"^guide hand", guide_hand),
+    (r"^guide bubble", guide_bubble),
+    (r"^guide hole", guide_hole_frame),
     (r"^title moon", title_moon),
     (r"^title house", title_house),
     (r"^title tower", title_tower),

@@ -3,6 +3,7 @@
 #include "core/app/InputComponent.h"
 #include "core/app/PrepareComponent.h"
 #include "core/event/EventSystem.h"
+#include "core/module/ModuleMgr.h"
 #include "frontend/FrontendTypes.h"
 #include "frontend/ads/ADComponent.h"
 #include "frontend/analytics/DataAnalysisComponent.h"
@@ -10,6 +11,7 @@
 #include "frontend/rewards/AchievementComponent.h"
 #include "frontend/rewards/ShopLogic.h"
 #include "guide/GuideComponent.h"
+#include "guide/GuideModule.h"
 #include "guide/GuideTypes.h"
 #include "minigames/MiniGameTypes.h"
 #include "services/config/ConfigSystem.h"
@@ -51,6 +53,17 @@ void Boot() {
     InheritanceRegister::UseShopLogic<ShopLogic>();
 }
 
+// The game's guide classes join the guide service before the queue is parsed. The module is loaded here,
+// not by the module manager's loading, which would enter the game a second time.
+VTask<> LoadGuideModule(Scene&) {
+    ModuleMgr& modules = ModuleMgr::S();
+    modules.AddModule<GuideModule>();
+    if (GuideModule* module = modules.GetModule<GuideModule>();
+        module && module->moduleState() == AbstractModule::ModuleState::Inited)
+        module->OnLoad();
+    co_return;
+}
+
 } // namespace
 
 void RegisterQuorvaneTypes(TypeList& list) {
@@ -84,6 +97,7 @@ GameProgram MakeQuorvaneProgram() {
                                                    &DataAnalysisComponent::InitSupportAdapterAsync),
         StartupStep::Add<WebRequestComponent>(),
         StartupStep::Add<GuideComponent>(),
+        StartupStep::Wait("GuideModule.OnLoad", LoadGuideModule),
         StartupStep::Add<InputComponent>(),
         StartupStep::Add<LocalSaveDataComponent>(),
         StartupStep::Add<AchievementComponent>(),

@@ -1,10 +1,15 @@
 #include "guide/GuideTypes.h"
 
 #include "guide/GuideComponent.h"
+#include "guide/components/CircleClip.h"
+#include "guide/components/GuideHighlightMask.h"
+#include "guide/components/HoleMgr.h"
+#include "guide/components/SquareClip.h"
 #include "guide/panels/GuideHandPanel.h"
 #include "guide/panels/GuideTipPanel.h"
 #include "guide/panels/UIClipPanel.h"
 #include "guide/panels/UIUnmaskPanel.h"
+#include "services/ui/PrefabComponentAttribute.h"
 #include "services/ui/UIPanelAttribute.h"
 
 using Vantrel::PanelShowMode;
@@ -18,6 +23,11 @@ template <class Panel> void AddOverlay(Vantrel::TypeList& list, UIID id) {
         Vantrel::UIPanelAttribute(id, Vantrel::ShortTypeName<Panel>(), false, PanelShowMode::Pop));
 }
 
+// A component class layouts can name.
+template <class T> void AddLayoutComponent(Vantrel::TypeList& list) {
+    list.Add<T>().With(Vantrel::PrefabComponentAttribute::For<T>());
+}
+
 } // namespace
 
 void RegisterGuideTypes(Vantrel::TypeList& list) {
@@ -28,4 +38,8 @@ void RegisterGuideTypes(Vantrel::TypeList& list) {
     AddOverlay<GuideTipPanel>(list, UIID::GuideTipPanel);
     AddOverlay<UIClipPanel>(list, UIID::UIClipPanel);
     AddOverlay<UIUnmaskPanel>(list, UIID::UIUnmaskPanel);
+    AddLayoutComponent<HoleMgr>(list);
+    AddLayoutComponent<CircleClip>(list);
+    AddLayoutComponent<SquareClip>(list);
+    AddLayoutComponent<GuideHighlightMask>(list);
 }

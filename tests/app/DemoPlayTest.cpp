@@ -20,6 +20,9 @@
 #include "frontend/ads/SDKConfig.h"
 #include "frontend/analytics/AdjustDefine.h"
 #include "frontend/analytics/DataAnalysisComponent.h"
+#include "guide/GuideComponent.h"
+#include "guide/IRuntimeParam.h"
+#include "guide/params/UINodeFinder.h"
 #include "services/save/Encrypt.h"
 #include "services/save/SaveSetting.h"
 #include "services/ui/UIMgr.h"
@@ -171,11 +174,18 @@ protected:
         app->app().InjectPause(true);
         app->app().InjectPause(false);
     }
-    // A saved player about to play the stage: a first launch that taps Start (which only flips the first
-    // launch), closed, with the save rewritten to name the stage as the newest.
+    // A first launch through the tutorial: the title's start, the introduction, then the knocks on the porch
+    // door that end it.
+    void PassTutorial() {
+        ASSERT_TRUE(FirstStart());
+        KnockOnTheDoor();
+        ASSERT_TRUE(app->StepUntil([] { return GuideComponent::IsGuideFinish(1); }, 60 * 5))
+            << "the tutorial ends with the door";
+    }
+    // A saved player about to play the stage: a first launch through the tutorial, closed, with the save
+    // rewritten to name the stage as the newest.
     void SaveAt(int stage, const std::vector<std::string>& packages = {}) {
-        ASSERT_TRUE(StartFromTitle());
-        player->Wait(10);
+        PassTutorial();
         Close();
         EditSave([&](nlohmann::json& save) {
             save["MainStageData"]["NewestStageData"]["StageID"] = stage;
@@ -195,17 +205,15 @@ protected:
         return {stage, main.at("CurScene").get<std::string>()};
     }
 
-    // The walkthrough of the porch of stage 1-1: the pot moved off the letter, the letter taken, three
-    // quick knocks open the door, which leads into the study.
+    // The walkthrough of the porch of stage 1-1: three quick knocks open the door (what the tutorial asks for
+    // on a first launch), the pot moved off the letter, the letter taken, and the door leads into the study.
     void PlayPorch() {
+        KnockOnTheDoor();
+        EXPECT_EQ(State("Enter", 1), 1) << "the knocks open the door";
         EXPECT_TRUE(Tap(6));
         EXPECT_TRUE(Tap(5));
         // The letter is shown flying into the inventory, which holds the scene until it is done.
         EXPECT_TRUE(player->WaitUntil([&] { return !player->FindWidget("ObtainPackagePanel"); }, 600));
-        for (int i = 0; i < 3; ++i)
-            EXPECT_TRUE(Tap(2, 0));
-        player->Wait(90);
-        EXPECT_EQ(State("Enter", 1), 1) << "the knocks open the door";
         EXPECT_TRUE(Tap(1));
     }
 
@@ -715,6 +723,10 @@ TEST_F(AnalyticsPlayTest, TheFirstStageReachesTheAnalyticsServices) {
 // The title's language choice: Simplified Chinese chosen by its arrow translates the title at once, is kept
 // over a restart and reaches the stage; the other arrow brings English back.
 TEST_F(DemoPlayTest, TheTitleSwitchesTheLanguage) {
+    // The first launch's tutorial holds the title until Start: passed first.
+    PassTutorial();
+    Close();
+    Launch();
     ASSERT_TRUE(WaitForTitle());
     EXPECT_EQ(Label("StartBtn/Label"), "Start");
     EXPECT_TRUE(player->TapWidget("LanguageBtn"));
@@ -736,7 +748,6 @@ TEST_F(DemoPlayTest, TheTitleSwitchesTheLanguage) {
     ASSERT_TRUE(WaitForTitle());
     EXPECT_EQ(Label("StartBtn/Label"), "开始") << "the choice is kept";
     EXPECT_TRUE(player->TapWidget("StartBtn"));
-    ASSERT_TRUE(PassIntro());
     ASSERT_TRUE(WaitForStage(1));
     EXPECT_EQ(Label("GamingFrontPanel/GamingTop/ReviewPanel/Window/Title"), "对话记录");
 
@@ -901,7 +912,7 @@ TEST_F(DemoPlayTest, TheLastStagePassedByACounterIsLeftAfterTheCountersTurn) {
 class OverlayButtonTest : public DemoPlayTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(OverlayButtonTest, TouchesNothingBelow) {
-    ASSERT_TRUE(FirstStart());
+    PassTutorial();
     player->Wait(30);
     Engine::GameObject* button = player->FindWidget(GetParam());
     Engine::GameObject* pot = player->FindObject(6, player->FindWidget("Scene_Enter"));
@@ -1003,9 +1014,10 @@ TEST_F(DemoPlayTest, TheChapterScreenReplaysAStageWithoutCostingTheStageInProgre
     EXPECT_EQ(State("Enter", 5), -1) << "the letter stays taken";
 }
 
-// The screenshot gallery: with QUORVANE_SCREENSHOTS naming a folder, the loading screen, the title, each demo
-// scene reached by play, the clue book, the inventory, the settings panel, a dialogue and the transition
-// between stages are saved there as PNG files.
+// The screenshot gallery: with QUORVANE_SCREENSHOTS naming a folder, the loading screen, the title with the
+// tutorial's hand and tip, each demo scene reached by play (the porch with the tutorial's door cut-out), the
+// clue book, the inventory, the settings panel, a dialogue, the transition between stages and the tutorial's
+// hole overlay are saved there as PNG files.
 class GalleryTest : public DemoPlayTest {
 protected:
     void SetUp() override {
@@ -1018,7 +1030,8 @@ protected:
     void Shot(const std::string& name) {
         EXPECT_TRUE(app->app().SaveScreenshot((m_Out / name).string())) << name;
     }
-    // A first launch through the title into the porch of stage 1-1 (with a picture of the introduction).
+    // A first launch through the title into the porch of stage 1-1, where the tutorial shows the door (with a
+    // picture of the introduction).
     void EnterPorch(bool shootIntro = false) {
         ASSERT_TRUE(StartFromTitle());
         if (shootIntro) {
@@ -1030,6 +1043,11 @@ protected:
         ASSERT_TRUE(WaitForStage(1));
         player->Wait(90);
     }
+    // Like EnterPorch, with the tutorial passed.
+    void EnterPorchAfterTutorial() {
+        PassTutorial();
+        player->Wait(60);
+    }
 
 private:
     fs::path m_Out;
@@ -1038,7 +1056,9 @@ private:
 TEST_F(GalleryTest, Pictures) {
     app->Step(3);
     Shot("01_loading.png");
-    ASSERT_TRUE(WaitForTitle());
+    // The title as a first launch shows it: the tutorial's hand and tip on the start button.
+    ASSERT_TRUE(app->StepUntil([&] { return Shown(UIID::GuideHandPanel); }, 1200));
+    player->Wait(30);
     Shot("02_title.png");
     EnterPorch(true);
     Shot("03_stage1-1_porch.png");
@@ -1154,7 +1174,7 @@ TEST_F(GalleryTest, ChineseTitle) {
 // The settings panel opened over the porch; a launch of its own, since a restart within one process does not
 // show a stage's art again.
 TEST_F(GalleryTest, SettingsPanel) {
-    EnterPorch();
+    EnterPorchAfterTutorial();
     EXPECT_TRUE(player->TapWidget("SettingBtn"));
     player->Wait(60);
     Shot("07_settings.png");
@@ -1174,6 +1194,20 @@ TEST_F(GalleryTest, Menus) {
     ASSERT_TRUE(TapIn(ChapterCard(1), "PreButton"));
     player->Wait(30);
     Shot("22_stage_list.png");
+}
+
+// The hole overlay, which no built-in command opens, over the porch: the door and the lamp left open.
+TEST_F(GalleryTest, GuideHoles) {
+    EnterPorchAfterTutorial();
+    const auto finder = [](const std::string& path) {
+        auto found = std::make_shared<UINodeFinder>();
+        found->SetParam({std::string("GamingPanel"), path});
+        return std::any(std::shared_ptr<IRuntimeParam>(found));
+    };
+    UIMgr::S().OpenPanelTop(UIID::UIClipPanel, {std::string("0"), finder("Scenes/Scene_Enter/1"),
+                                                finder("Scenes/Scene_Enter/3")});
+    player->Wait(5);
+    Shot("18_guide_holes.png");
 }
 
 } // namespace

@@ -58,7 +58,7 @@ protected:
         return app->StepUntil(
             [&] {
                 (*app)->WaitForWorkers();
-                return UIMgr::S().GetPanelLoaded(UIID::StandbyPanel) != nullptr;
+                return Shown(UIID::StandbyPanel);
             },
             kTitleFrames);
     }

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "guide/GuideComponent.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "support/HeadlessApp.h"
@@ -100,8 +101,22 @@ protected:
         player->Wait(10);
         return true;
     }
-    // Taps Start on the title once it shows; true when the title showed.
-    bool StartFromTitle() { return WaitForTitle() && player->TapWidget("StartBtn"); }
+    // The step the tutorial runs; -1 when none.
+    static int TutorialStep() {
+        const GuideComponent* guide = GuideComponent::S;
+        const GuideStep* step = guide && !guide->trackingGuideList.empty()
+                                    ? guide->trackingGuideList.front()->currentStep()
+                                    : nullptr;
+        return step ? step->stepID() : -1;
+    }
+    // Taps Start on the title once it shows, on a first launch once the tutorial points at it; true when
+    // the title showed.
+    bool StartFromTitle() {
+        if (!WaitForTitle()) return false;
+        if (TutorialStep() == 1 || TutorialStep() == 2)
+            app->StepUntil([] { return Shown(Vantrel::UIID::GuideHandPanel); }, 60 * 10);
+        return player->TapWidget("StartBtn");
+    }
     // The first start's introduction, from Start: it shows, and Skip, there after 25 seconds, leads on.
     bool PassIntro() {
         if (!app->StepUntil([&] { return Shown(Vantrel::UIID::IntroPanel); }, 120)) return false;
@@ -113,6 +128,20 @@ protected:
         if (!app->StepUntil(skipShown, 120, 0.25)) return false;
         if (!player->TapWidget("IntroPanel/SkipBtn")) return false;
         return app->StepUntil([&] { return !Shown(Vantrel::UIID::IntroPanel); }, 60 * 6);
+    }
+    // Three quick knocks on the porch's door of stage 1-1, then a second and a half to let it open: what the
+    // tutorial asks for in the stage.
+    void KnockOnTheDoor() {
+        for (int i = 0; i < 3; ++i) {
+            const Engine::GameObject* scene = player->FindWidget("Scene_Enter");
+            const Engine::GameObject* knocker = scene ? player->FindObject(2, scene) : nullptr;
+            if (knocker == nullptr) {
+                ADD_FAILURE() << "no knocker on the porch";
+                return;
+            }
+            player->TapAt(TestSupport::StagePlayer::ScreenCentre(*knocker));
+        }
+        player->Wait(90);
     }
 
     // Frame size of the next launch.

@@ -108,9 +108,11 @@ private:
     bool m_Finished = false;
 };
 
-// Whether the title has been asked for: shown, or refused by the panel manager for want of its layout.
+// Whether the title has been asked for: shown, or refused by the panel manager for want of its layout. (The
+// tutorial loads it earlier, without showing it, to find its start button.)
 bool TitleRequested(const TestSupport::ConsoleCapture& log) {
-    return UIMgr::S().GetPanelLoaded(UIID::StandbyPanel) != nullptr ||
+    const Vantrel::AbstractPanel* title = UIMgr::S().GetPanelLoaded(UIID::StandbyPanel);
+    return (title != nullptr && title->gameObject()->activeInHierarchy()) ||
            log.Contains("No find panel:StandbyPanel");
 }
 

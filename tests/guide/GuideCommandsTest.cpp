@@ -2,6 +2,7 @@
 // delays under a pause, panels opened by id, button clicks and the overlays opened for a step.
 #include "GuideFixture.h"
 #include "core/event/EventSystem.h"
+#include "core/event/GEID.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
@@ -100,6 +101,27 @@ TEST_F(GuideCommandsTest, AnAutoJumpFinishesOnTheReleaseOfAPressOnTheNode) {
         EXPECT_EQ(CurrentStepID() == 2, c.finished);
         EXPECT_EQ(clicks, c.clicks);
         EXPECT_EQ(ShownOnTop(UIID::UIUnmaskPanel), !c.finished);
+    }
+}
+
+TEST_F(GuideCommandsTest, WhatAPassedClickStartsAtOnceIsHeardByTheNextStep) {
+    // The button starts a stage as it is clicked: the stage's start event comes inside the click.
+    ShowPanel(true);
+    button->onClick().AddListener([] { Vantrel::EventSystem::S().Send(Vantrel::GEID::GameStart); });
+    for (const char* command : {"ButtonHackCommand:#0", "UIClipAutoJumpCommand:1,0|0,#0,1"}) {
+        SCOPED_TRACE(command);
+        Publish({1}, {{1, 1, "EmptyTrigger", command, kBtn, 0},
+                      {2, 1, "EventTrigger:GameStart", "RecordingCommand", std::nullopt, 0}});
+        scene->RemoveComponent<GuideComponent>();
+        scene->AddComponent<GuideComponent>();
+        guide().RegisterGuideCommand<RecordingCommand>();
+        RecordingCommand::starts = 0;
+        clicks = 0;
+        StartTrack();
+        Frames(1);
+        Tap(Centre("Btn"));
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(RecordingCommand::starts, 1);
     }
 }
 

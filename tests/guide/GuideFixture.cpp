@@ -6,15 +6,18 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Transform.h"
+#include "guide/GuideTypes.h"
 #include "services/config/tables/GuideStepTable.h"
 #include "services/config/tables/GuideTable.h"
 #include "services/prefs/PrefsRecord.h"
 #include "services/resources/ResComponent.h"
 #include "services/resources/ResourcesTypes.h"
+#include "services/ui/PrefabComponentAttribute.h"
 #include "services/ui/UIDataComponent.h"
 #include "services/ui/UIPanelAttribute.h"
 #include "services/ui/UIRoot.h"
 #include "services/ui/UITypes.h"
+#include "stage/input/TriggerCheckMask.h"
 #include "support/StagePlayer.h"
 
 #include <filesystem>
@@ -35,6 +38,9 @@ constexpr const char* kMainChildren = R"([
                  "components": [{"type": "Image", "raycastTarget": true}]}]},
   {"name": "Other", "rect": {"anchoredPosition": [0, -300], "sizeDelta": [300, 100]},
    "components": [{"type": "Image", "raycastTarget": true}]},
+  {"name": "Group", "rect": {"anchoredPosition": [-200, 0], "sizeDelta": [200, 200]},
+   "children": [{"name": "Pic", "rect": {"anchoredPosition": [20, 0], "sizeDelta": [80, 60]},
+                 "components": [{"type": "Image", "raycastTarget": true}]}]},
   {"name": "Off", "active": false, "rect": {"sizeDelta": [10, 10]}},
   {"name": "Holder", "active": false, "rect": {"sizeDelta": [10, 10]},
    "children": [{"name": "Inner", "rect": {"sizeDelta": [10, 10]}}]}
@@ -75,13 +81,26 @@ void GuideFixture::SetUp() {
     Vantrel::RegisterCoreTypes(list);
     Vantrel::RegisterResourcesTypes(list);
     Vantrel::RegisterUITypes(list);
-    list.Add<GuideComponent>();
-    list.Add<GuideAwakeSystem>();
-    list.Add<GuideDestroySystem>();
-    AddProbe<UIID::GuideHandPanel>(list, panels, PanelShowMode::Pop);
-    AddProbe<UIID::GuideTipPanel>(list, panels, PanelShowMode::Pop);
-    AddProbe<UIID::UIClipPanel>(list, panels, PanelShowMode::Pop);
-    AddProbe<UIID::UIUnmaskPanel>(list, panels, PanelShowMode::Pop);
+    if (RealOverlays()) {
+        RegisterGuideTypes(list);
+        list.Add<TriggerCheckMask>().With(Vantrel::PrefabComponentAttribute::For<TriggerCheckMask>());
+        const fs::path content = fs::path(QUORVANE_SOURCE_DIR) / "content";
+        for (const char* overlay : {"GuideHandPanel", "GuideTipPanel", "UIClipPanel", "UIUnmaskPanel"})
+            fs::copy_file(content / "layouts" / "Resources" / "UI" / "Panels" /
+                              (std::string(overlay) + ".prefab"),
+                          panels / (std::string(overlay) + ".prefab"));
+        for (const char* art : {"GuideAtlas.atlas", "GuideAtlas.png"})
+            fs::copy_file(content / "resources" / "UI" / art, resources / "UI" / art);
+    } else {
+        list.Add<GuideComponent>();
+        list.Add<GuideAwakeSystem>();
+        list.Add<GuideDestroySystem>();
+        AddProbe<UIID::GuideHandPanel>(list, panels, PanelShowMode::Pop);
+        AddProbe<UIID::GuideTipPanel>(list, panels, PanelShowMode::Pop);
+        AddProbe<UIID::UIClipPanel>(list, panels, PanelShowMode::Pop);
+        AddProbe<UIID::UIUnmaskPanel>(list, panels, PanelShowMode::Pop);
+    }
+    AddProbe<UIID::MaskPanel>(list, panels, PanelShowMode::Pop);
     AddProbe<UIID::MainPanel>(list, panels, PanelShowMode::Normal, kMainChildren);
     AddProbe<UIID::ShieldPanel>(list, panels, PanelShowMode::Normal, "[]", kShieldImage);
     Vantrel::AssemblySystem::S().Add(list);

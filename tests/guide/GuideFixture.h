@@ -1,9 +1,10 @@
 #pragma once
 // A headless app with the panel framework started as the game starts it, the guide service awake, probe
-// panels for the four overlays and for a test panel ("MainPanel": a button "Btn" with a child "Btn/Label",
-// an image "Other", a switched-off "Off", a "Holder/Inner" under a switched-off parent), a full-screen
-// "ShieldPanel" that takes every touch, recording guide classes, analytics recorded in order, and the guide
-// tables published from rows.
+// panels for the four overlays (or, with RealOverlays, the game's overlays with their layouts) and for a test
+// panel ("MainPanel": a button "Btn" with a child "Btn/Label", an image "Other", a "Group" without an image
+// holding an image "Group/Pic", a switched-off "Off", a "Holder/Inner" under a switched-off parent), a
+// full-screen "ShieldPanel" that takes every touch, a probe "MaskPanel", recording guide classes, analytics
+// recorded in order, and the guide tables published from rows.
 #include "core/entity/Scene.h"
 #include "engine/Math.h"
 #include "frontend/analytics/DataAnalysisComponent.h"
@@ -94,6 +95,8 @@ struct StepRow {
 class GuideFixture : public ::testing::Test {
 protected:
     void SetUp() override;
+    // The game's overlay panels and layouts in place of the probes.
+    virtual bool RealOverlays() const { return false; }
     void TearDown() override;
 
     // Publishes the guide table (ids in order) and the step table.

@@ -31,6 +31,5 @@ void ButtonHackCommand::Update() {
     }
     if (GuidePointer::TrackPress(m_TargetButton, m_HasDown, m_Result) != GuidePointer::Release::OnNode)
         return;
-    GuidePointer::SendPointerClick(*m_TargetButton);
-    FinishStep();
+    GuidePointer::ClickAfterFinish(m_TargetButton, [this] { FinishStep(); });
 }

@@ -46,6 +46,11 @@ void SendPointerClick(Engine::Transform& node) {
         node.gameObject(), [&data](Engine::IPointerClickHandler& handler) { handler.OnPointerClick(data); });
 }
 
+void ClickAfterFinish(Engine::Ref<Engine::Transform> node, const std::function<void()>& finishStep) {
+    finishStep();
+    if (node) SendPointerClick(*node);
+}
+
 Release TrackPress(const Engine::Ref<Engine::Transform>& node, bool& hasDown,
                    std::vector<Engine::RaycastResult>& results) {
     if (Engine::Input::GetMouseButtonDown(0) && node && IsOverNode(*node, results)) {

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/EventInterfaces.h"
 
+#include <functional>
 #include <vector>
 
 namespace Engine {
@@ -19,6 +20,9 @@ bool IsOverNode(const Engine::Transform& node, std::vector<Engine::RaycastResult
 // A pointer-down or a pointer-click with fresh event data at the pointer, to the node's own handlers alone.
 void SendPointerDown(Engine::Transform& node);
 void SendPointerClick(Engine::Transform& node);
+// Runs `finishStep`, then sends the node a pointer-click when it is still there. The step ends first, so
+// what the click sets going at once (a stage start and its events) is heard by the step that follows.
+void ClickAfterFinish(Engine::Ref<Engine::Transform> node, const std::function<void()>& finishStep);
 
 // What this frame's release of a press tracked by TrackPress did.
 enum class Release { None, OnNode, Elsewhere };

@@ -28,8 +28,7 @@ void UIClipAutoJumpCommand::OnFinish(bool forceClean) {
 }
 
 void UIClipAutoJumpCommand::OnClickUpOnTarget() {
-    if (Engine::Transform* node = m_TargetButton.get()) GuidePointer::SendPointerClick(*node);
-    FinishStep();
+    GuidePointer::ClickAfterFinish(m_TargetButton, [this] { FinishStep(); });
 }
 
 void UIClipAutoJumpCommand::Update() {

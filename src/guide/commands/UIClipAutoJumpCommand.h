@@ -1,5 +1,5 @@
 // UIClipAutoJumpCommand: the guide command that shows the cut-out overlay and finishes the step when a press
-// that began on the target node is released anywhere; with needCheck 1 a release on the node clicks it first.
+// that began on the target node is released anywhere; with needCheck 1 a release on the node also clicks it.
 #pragma once
 
 #include "engine/Ref.h"
@@ -22,7 +22,7 @@ public:
     void OnStart() override;
     // Stops the press test and closes UIUnmaskPanel.
     void OnFinish(bool forceClean) override;
-    // A release on the node with needCheck 1: clicks the node and finishes the step.
+    // A release on the node with needCheck 1: finishes the step, then clicks the node.
     virtual void OnClickUpOnTarget();
 
 private:

@@ -224,7 +224,8 @@ protected:
         if (loader) loader->Recycle2Cache();
     }
 
-    // The names of `needs` the package cannot show, as "Atlas/Sprite (file)".
+    // The names of `needs` the package cannot show, as "Atlas/Sprite (file)": looked up in the bundles, then
+    // in the built-in resources folder.
     std::vector<std::string> Missing(const std::map<Need, std::string>& needs) {
         std::vector<std::string> missing;
         for (const auto& [need, where] : needs) {
@@ -235,6 +236,9 @@ protected:
             } else if (const Engine::AssetPtr asset = loader->LoadSync(need.atlas)) {
                 const auto atlas = asset->As<Engine::SpriteAtlas>();
                 found = atlas && atlas->GetSprite(need.sprite);
+            } else {
+                // Atlases of the built-in resources folder load without a bundle.
+                found = Engine::FindSprite(need.atlas + "/" + need.sprite) != nullptr;
             }
             if (!found) missing.push_back(need.atlas + "/" + need.sprite + " (" + where + ")");
         }
