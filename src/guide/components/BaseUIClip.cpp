@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "guide/components/GuideCamera.h"
@@ -30,4 +31,13 @@ std::array<Engine::Vec2, 4> BaseUIClip::CanvasCorners(const Engine::RectTransfor
 
 Engine::Vec2 BaseUIClip::Centre(const std::array<Engine::Vec2, 4>& corners) {
     return {(corners[0].x + corners[3].x) * 0.5f, (corners[0].y + corners[1].y) * 0.5f};
+}
+
+Engine::MaterialPtr BaseUIClip::CentredMaterial(const char* shader, Engine::Vec2 centre,
+                                                Engine::Vec2 offset) {
+    Engine::MaterialPtr material = Engine::Material::Create(shader);
+    if (!material) return nullptr;
+    if (auto* image = GetComponent<Engine::Image>()) image->SetMaterial(material);
+    material->SetVector("_Center", {centre.x + offset.x, centre.y + offset.y, 0.0f, 0.0f});
+    return material;
 }

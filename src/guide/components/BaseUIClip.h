@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/render/Material.h"
 
 #include <array>
 
@@ -31,4 +32,7 @@ protected:
     std::array<Engine::Vec2, 4> CanvasCorners(const Engine::RectTransform& rect) const;
     // Halfway between the first and fourth corners in x and the first and second in y.
     static Engine::Vec2 Centre(const std::array<Engine::Vec2, 4>& corners);
+    // A new material of the shader on the clip's image, its "_Center" at `centre` moved by `offset` (canvas
+    // units); null when there is no such shader.
+    Engine::MaterialPtr CentredMaterial(const char* shader, Engine::Vec2 centre, Engine::Vec2 offset);
 };

@@ -2,7 +2,6 @@
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 
@@ -16,10 +15,8 @@ void CircleClip::RefreshMask(Engine::RectTransform* target, bool playAnim, float
     const std::array<Engine::Vec2, 4> corners = CanvasCorners(*target);
     const Engine::Vec2 centre = Centre(corners);
     m_Radius = std::max(radius, Engine::Vec2::Distance(corners[0], corners[2]) * 0.5f);
-    m_Material = Engine::Material::Create("UIClip/Circle");
+    m_Material = CentredMaterial("UIClip/Circle", centre, offset);
     if (!m_Material) return;
-    if (auto* image = GetComponent<Engine::Image>()) image->SetMaterial(m_Material);
-    m_Material->SetVector("_Center", {centre.x + offset.x, centre.y + offset.y, 0.0f, 0.0f});
     if (!playAnim) {
         m_Material->SetFloat("_Slider", m_Radius);
         return;

@@ -2,7 +2,6 @@
 
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Time.h"
 
@@ -17,10 +16,8 @@ void SquareClip::RefreshMask(Engine::RectTransform* target, bool playAnim, float
     const Engine::Vec2 centre = Centre(corners);
     _targetOffsetX = Engine::Vec2::Distance(corners[0], corners[3]) * 0.5f;
     _targetOffsetY = Engine::Vec2::Distance(corners[0], corners[1]) * 0.5f;
-    m_Material = Engine::Material::Create("UIClip/Square");
+    m_Material = CentredMaterial("UIClip/Square", centre, offset);
     if (!m_Material) return;
-    if (auto* image = GetComponent<Engine::Image>()) image->SetMaterial(m_Material);
-    m_Material->SetVector("_Center", {centre.x + offset.x, centre.y + offset.y, 0.0f, 0.0f});
     if (!playAnim) {
         m_Material->SetFloat("_SliderX", _targetOffsetX);
         m_Material->SetFloat("_SliderY", _targetOffsetY);
