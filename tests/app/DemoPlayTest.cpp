@@ -549,6 +549,8 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     EXPECT_NE(tile->transform()->localPosition().x, tileX);
     EXPECT_NE(app->app().CaptureFrame().rgba, before.rgba);
 
+    ASSERT_TRUE(app->StepUntil([] { return Shown(UIID::GuideHandPanel); }, 60 * 10))
+        << "the tutorial points at Start";
     ASSERT_TRUE(player->TapWidget("StartBtn"));
     ASSERT_TRUE(app->StepUntil([&] { return Shown(UIID::IntroPanel); }, 60));
     // A second tap while the introduction opens changes nothing: the title closes a second later.
