@@ -21,7 +21,12 @@ class SideMissionFixture : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        if (!IsSkipped()) Launch();
+        if (IsSkipped()) return;
+        // A player who reaches a side mission has passed the first launch's tutorial, which holds the title.
+        Launch();
+        GuideComponent::SaveFinishGuideID(1);
+        Close();
+        Launch();
     }
 
     static bool Shown(Vantrel::UIID id) {
