@@ -27,6 +27,10 @@ protected:
     void SetUp() override {
         ProgramFixture::SetUp();
         if (IsSkipped()) return;
+        // A player past the first launch's tutorial, which holds the title.
+        Launch();
+        GuideComponent::SaveFinishGuideID(1);
+        Close();
         Launch();
         ASSERT_TRUE(WaitForTitle());
         Vantrel::UIMgr::S().OpenPanel(UIID::EvaluatePanel);
