@@ -109,14 +109,15 @@ protected:
                                     : nullptr;
         return step ? step->stepID() : -1;
     }
-    // Taps Start on the title once it shows, on a first launch once the tutorial points at it; true when
-    // the title showed.
-    bool StartFromTitle() {
+    // Waits for the title, on a first launch until the tutorial points at Start; true when the title showed.
+    bool WaitForStart() {
         if (!WaitForTitle()) return false;
         if (TutorialStep() == 1 || TutorialStep() == 2)
             app->StepUntil([] { return Shown(Vantrel::UIID::GuideHandPanel); }, 60 * 10);
-        return player->TapWidget("StartBtn");
+        return true;
     }
+    // Taps Start on the title once it can be tapped; true when the title showed.
+    bool StartFromTitle() { return WaitForStart() && player->TapWidget("StartBtn"); }
     // The first start's introduction, from Start: it shows, and Skip, there after 25 seconds, leads on.
     bool PassIntro() {
         if (!app->StepUntil([&] { return Shown(Vantrel::UIID::IntroPanel); }, 120)) return false;

@@ -58,7 +58,7 @@ TEST_F(StageEntryTest, TheFirstStageLoadsBehindTheLoadingScreenFromTheIntroAndTh
 
     // The second launch's Start resumes the stage in progress from the title.
     Launch();
-    ASSERT_TRUE(WaitForTitle());
+    ASSERT_TRUE(WaitForStart());
     Watch();
     ASSERT_TRUE(player->TapWidget("StartBtn"));
     ExpectLoadedBehindTheLoadingScreen(FramesUntilTheStage());
