@@ -135,11 +135,15 @@ protected:
         return found != map.end() && found->second && found->second->Chapter == 1 &&
                found->second->StageID == stage;
     }
-    // Steps until the stage is played at the scene and no transition covers it any more.
-    // Every scene built is checked to draw its objects.
+    // Steps until the stage is played at the scene and no transition covers it any more; a result screen of
+    // a passed stage on the way is tapped through. Every scene built is checked to draw its objects.
     bool WaitForStage(int stage, const std::string& scene = "Enter") {
-        const bool reached = app->StepUntil(
-            [&] { return Playing(stage, scene) && !player->FindWidget("PassStageMaskPanel"); }, 60 * 20);
+        const auto arrived = [&] {
+            return Playing(stage, scene) && !player->FindWidget("PassStageMaskPanel");
+        };
+        bool reached = app->StepUntil([&] { return arrived() || ResultReady(); }, 60 * 20);
+        if (reached && !arrived())
+            reached = player->TapWidget("SettlementPanel/NextBtn") && app->StepUntil(arrived, 60 * 20);
         if (!reached) ADD_FAILURE() << "still at scene \"" << Scene() << "\"\n" << LogText();
         if (reached) ExpectEveryObjectDrawn();
         return reached;
@@ -594,6 +598,11 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     EXPECT_EQ(State("Room", 5), 1);
     EXPECT_EQ(State("Room", 7), 1);
     PlayStudyDrawer();
+    // The result screen shows the passed stage's title; its next button leads into the transition.
+    ASSERT_TRUE(app->StepUntil([&] { return ResultReady(); }, 60 * 20));
+    EXPECT_EQ(Label("SettlementPanel/Title"), "The Letter");
+    EXPECT_TRUE(Shown(UIID::GamingFrontPanel)) << "the passed stage stays under its result";
+    ASSERT_TRUE(PassResult());
     // While the next stage loads behind the loading screen, its overlay lies below it.
     ASSERT_TRUE(
         app->StepUntil([&] { return Playing(2, "Enter") && player->FindWidget("PassStageMaskPanel"); }, 600));
@@ -615,8 +624,9 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     PlayGarden();
 }
 
-// The program killed at a random moment after stage 1-1 has passed (the transition, the loading of 1-2 or its
-// first frames), with no pause or quit before: started again on its data folder, it resumes at 1-2.
+// The program killed at a random moment after stage 1-1 has passed (its result screen, the transition, the
+// loading of 1-2 or its first frames), with no pause or quit before: started again on its data folder, it
+// resumes at 1-2.
 TEST_F(DemoPlayTest, AProgramKilledAfterAStageHasPassedResumesAfterIt) {
     // Up to the title the save service has read its key texts, with which this process reads the save.
     ASSERT_TRUE(WaitForTitle());
@@ -639,6 +649,7 @@ TEST_F(DemoPlayTest, AProgramKilledAfterAStageHasPassedResumesAfterIt) {
         PlayStudyClues();
         PlayStudyDrawer();
         Vantrel::EventSystem::S().UnRegister(Vantrel::GEID::GameOver, token);
+        PassResult();
         for (;;)
             app->Step();
     }
@@ -646,7 +657,7 @@ TEST_F(DemoPlayTest, AProgramKilledAfterAStageHasPassedResumesAfterIt) {
     char passed = 0;
     const bool reported = read(report[0], &passed, 1) == 1;
     std::random_device seed;
-    const int delay = std::uniform_int_distribution<int>(0, 2000)(seed);
+    const int delay = std::uniform_int_distribution<int>(0, 4000)(seed);
     if (reported) usleep(static_cast<useconds_t>(delay) * 1000);
     kill(child, SIGKILL);
     int status = 0;
@@ -1026,7 +1037,7 @@ protected:
         const auto folder = TestSupport::ScreenshotFolder();
         if (!folder) GTEST_SKIP() << "QUORVANE_SCREENSHOTS names no folder";
         m_Out = *folder;
-        frame = {250, 445};
+        frame = {375, 667};
         DemoPlayTest::SetUp();
     }
     void Shot(const std::string& name) {
@@ -1077,6 +1088,9 @@ TEST_F(GalleryTest, Pictures) {
     player->DragObjectTo(7, 12, 10, player->FindWidget("Scene_Room"));
     player->Wait(30);
     EXPECT_TRUE(Tap(8, 0));
+    ASSERT_TRUE(app->StepUntil([&] { return ResultReady(); }, 60 * 20));
+    Shot("08_stage1-1_result.png");
+    ASSERT_TRUE(PassResult());
     ASSERT_TRUE(app->StepUntil([&] { return Open(UIID::PassStageMaskPanel); }, 600));
     player->Wait(20);
     Shot("08_transition.png");

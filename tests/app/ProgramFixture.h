@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "guide/GuideComponent.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerDataHelper.h"
@@ -143,6 +144,19 @@ protected:
             player->TapAt(TestSupport::StagePlayer::ScreenCentre(*knocker));
         }
         player->Wait(90);
+    }
+
+    // Whether the result screen of a passed stage shows with its next button ready to be pressed.
+    bool ResultReady() const {
+        if (!Shown(Vantrel::UIID::SettlementPanel)) return false;
+        const Engine::GameObject* next = player->FindWidget("SettlementPanel/NextBtn");
+        const auto* button = next ? next->GetComponent<Engine::Button>() : nullptr;
+        return button != nullptr && button->enabled() && next->transform()->localScale().x >= 1.0f;
+    }
+    // Waits for the result screen of a passed stage and taps its next button; false when it never shows.
+    bool PassResult() {
+        return app->StepUntil([&] { return ResultReady(); }, 60 * 20) &&
+               player->TapWidget("SettlementPanel/NextBtn");
     }
 
     // Frame size of the next launch.

@@ -13,6 +13,7 @@
 #include "stage/flow/StageAnalytics.h"
 #include "stage/flow/SubGamingData.h"
 #include "stage/runtime/GameMgr.h"
+#include "stage/transition/SettlementPanel.h"
 
 #include <any>
 
@@ -184,7 +185,7 @@ void StageDataMgr::MainGameOver() {
     }
     SaveProgress();
     if (row->Chapter < 3)
-        UIMgr::S().OpenPanelTop(UIID::PassStageMaskPanel);
+        UIMgr::S().OpenPanelTop(UIID::SettlementPanel, {std::any(SettlementPanel::AfterPass{})});
     else
         UIMgr::S().OpenPanel(UIID::CheerPanel);
 }

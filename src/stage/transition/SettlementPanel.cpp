@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 namespace {
 
@@ -81,13 +82,17 @@ void SettlementPanel::OnPanelInit() {
     exhibitList.clear();
 }
 
-void SettlementPanel::OnPanelOpen(const std::vector<std::any>&) {
+void SettlementPanel::OnPanelOpen(const std::vector<std::any>& args) {
+    afterPass = args.size() == 1 && args[0].type() == typeid(AfterPass);
     const StageTable::RowPtr row = PlayingRow();
-    if (row)
+    if (row && !afterPass)
         StageAnalytics::Send(Vantrel::Format("{0}_{1}_{2}", "PassStage", row->Chapter, row->Stage),
                              static_cast<float>(PlayerData::S ? PlayerData::S->Hp() : 0), std::string("HP"));
     playExhibitIndex = 0;
     Vantrel::UIMgr::S().ClosePanel(Vantrel::UIID::DialoguePanel);
+    // A stage can pass while the settings hold the game paused (an item flight runs on real time): they are
+    // closed, or this screen would stay still under them.
+    if (afterPass) Vantrel::UIMgr::S().ClosePanel(Vantrel::UIID::SettingPanel);
     if (titleText) {
         const auto language = LanguageTable::S();
         const std::string title = row ? row->Title.value_or("") : std::string();
@@ -123,7 +128,10 @@ void SettlementPanel::ShowPicture() {
     Engine::Tweens::LocalMove(tweenTrans, kPicturePos, kPictureTime);
     Engine::Tweens::Scale(tweenTrans, kPictureScale, kPictureTime);
     Engine::Tweens::LocalRotate(tweenTrans, {0, 0, kPictureTilt}, kPictureTime).OnComplete([this] {
-        PlayExhibitAnim();
+        if (afterPass)
+            ShowSettlement();
+        else
+            PlayExhibitAnim();
     });
 }
 
@@ -162,7 +170,7 @@ void SettlementPanel::Update() {
 
 void SettlementPanel::ShowButton() {
     const StageTable::RowPtr row = PlayingRow();
-    if (PlayerData* player = PlayerData::S) {
+    if (PlayerData* player = PlayerData::S; player && !afterPass) {
         MainStageData& save = player->MainStageData;
         if (Reviewing()) {
             // A reviewed stage leaves the stage in progress as it was.
@@ -184,6 +192,13 @@ void SettlementPanel::ShowSettlement() {
 
 void SettlementPanel::OnClickNext() {
     ClickSound();
+    if (afterPass) {
+        // The transition fades over this screen and starts the newest stage, which closes it.
+        for (Engine::Button* b : {homeBtn, nextBtn})
+            if (b) b->SetEnabled(false);
+        Vantrel::UIMgr::S().OpenPanelTop(Vantrel::UIID::PassStageMaskPanel);
+        return;
+    }
     GameMgr::S().Reset();
     CloseSelfPanel();
     const StageTable::RowPtr row = PlayingRow();
@@ -202,7 +217,11 @@ void SettlementPanel::OnClickNext() {
 void SettlementPanel::OnClickHome() {
     ClickSound();
     GameMgr::S().Reset();
-    CloseSelfPanel();
+    // After a pass the passed stage is left with it.
+    if (afterPass)
+        Vantrel::UIMgr::S().CloseAllPanel();
+    else
+        CloseSelfPanel();
     Vantrel::UIMgr::S().OpenPanel(Vantrel::UIID::ChapterChoicePanel);
 }
 

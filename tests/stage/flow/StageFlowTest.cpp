@@ -267,8 +267,8 @@ TEST_P(NextStage, PassingMovesTheNewestStageOn) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, NextStage,
     ::testing::Values(
-        NextCase{"NextInChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 3}, {1, 4}, "PassStageMaskPanel"},
-        NextCase{"FirstOfNextChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 4}, {2, 1}, "PassStageMaskPanel"},
+        NextCase{"NextInChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 3}, {1, 4}, "SettlementPanel"},
+        NextCase{"FirstOfNextChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 4}, {2, 1}, "SettlementPanel"},
         // After the last stage there is nothing to carry the player into: the closing screen.
         NextCase{"LastRowStays", {{1, 1}, {2, 1}, {2, 2}}, {2, 2}, {1, 1}, "CheerPanel"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -13,6 +13,7 @@
 #include "stage/overlay/SettingPanel.h"
 #include "stage/runtime/GameMgr.h"
 #include "stage/transition/PassStageMaskPanel.h"
+#include "stage/transition/SettlementPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,16 @@ protected:
         ASSERT_TRUE(test.StartStage(1, 1));
     }
 
-    // The stage reaches its end: the flow moves the save on and opens the transition.
+    // The stage reaches its end: the flow moves the save on and shows the result screen, whose next button
+    // opens the transition once it can be pressed.
     PassStageMaskPanel* PassStage() {
         GameMgr::S().GameState(GameState::Over);
+        auto* result = test.Panel<SettlementPanel>(UIID::SettlementPanel);
+        if (!result || !test.app().StepUntil([&] { return result->nextBtn->enabled(); }, 600)) {
+            ADD_FAILURE() << "no result screen to go on from";
+            return nullptr;
+        }
+        result->nextBtn->onClick().Invoke();
         return test.Panel<PassStageMaskPanel>(UIID::PassStageMaskPanel);
     }
     float Alpha(PassStageMaskPanel* mask) const { return mask->maskImage->color().a; }

@@ -65,4 +65,42 @@ TEST(SettlementPanelTest, ButtonsWaitForTheEpilogueAndLeadByStageAndMode) {
     }
 }
 
+// Opened by the pass itself: the save was moved on by the pass and is not moved again, the pass badge
+// pops before the epilogue, and the buttons lead through the transition or leave the stage.
+TEST(SettlementPanelTest, AfterAPassItLeadsThroughTheTransitionOrOutOfTheStage) {
+    for (const bool home : {false, true}) {
+        OverlayTest::OverlayTestApp test;
+        OverlayTest::PublishStages({{1, 1}, {1, 2}, {1, 3}});
+        ASSERT_TRUE(test.StartStage(1, 1));
+        GameMgr::S().GameState(GameState::Over);
+        auto* panel = test.Panel<SettlementPanel>(UIID::SettlementPanel);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(test.Shown(UIID::SettlementPanel));
+        EXPECT_EQ(test.player->MainStageData.NewestStageData.StageID, 2) << "moved on by the pass";
+        EXPECT_FALSE(panel->nextBtn->enabled());
+
+        ASSERT_TRUE(test.app().StepUntil([&] { return panel->nextBtn->enabled(); }, 600));
+        EXPECT_FLOAT_EQ(panel->passReach->localScale().x, 1.0f);
+        EXPECT_EQ(test.player->MainStageData.NewestStageData.StageID, 2) << "not moved on twice";
+        EXPECT_EQ(GameMgr::S().gamingData->tdStage->Stage, 1);
+
+        (home ? panel->homeBtn : panel->nextBtn)->onClick().Invoke();
+        if (home) {
+            EXPECT_TRUE(test.Shown(UIID::ChapterChoicePanel));
+            EXPECT_FALSE(test.Shown(UIID::SettlementPanel));
+            EXPECT_FALSE(test.Shown(UIID::GamingFrontPanel)) << "the passed stage is left";
+            continue;
+        }
+        EXPECT_TRUE(test.Shown(UIID::PassStageMaskPanel));
+        EXPECT_TRUE(test.Shown(UIID::SettlementPanel)) << "the transition fades over the result screen";
+        EXPECT_FALSE(panel->nextBtn->enabled()) << "pressed once";
+        test.StepSeconds(1.05);
+        EXPECT_EQ(GameMgr::S().gamingData->tdStage->Stage, 2);
+        EXPECT_FALSE(test.Shown(UIID::SettlementPanel));
+        test.StepSeconds(2.1);
+        EXPECT_FALSE(test.Shown(UIID::PassStageMaskPanel));
+        EXPECT_TRUE(test.Shown(UIID::GamingFrontPanel));
+    }
+}
+
 } // namespace
