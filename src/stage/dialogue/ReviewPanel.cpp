@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ScrollRect.h"
 #include "services/audio/AudioDefine.h"
 #include "services/audio/AudioMgr.h"
 #include "services/resources/ResLoader.h"
@@ -60,6 +61,24 @@ void ReviewPanel::OnAddDialogueData(int, const Vantrel::EventParams& param) {
     dialogueDataMap[*line] = tip ? *tip : std::string();
 }
 
+namespace {
+
+// The list laid out again and scrolled to its newest lines; a list shorter than its view starts at the top.
+void ShowNewestLines(const Engine::Ref<Engine::Transform>& list) {
+    auto* rect = dynamic_cast<Engine::RectTransform*>(list.get());
+    if (!rect) return;
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+    Engine::ScrollRect* scroll = rect->GetComponentInParent<Engine::ScrollRect>();
+    const Engine::RectTransform* view = scroll ? scroll->viewport() : nullptr;
+    if (!view) {
+        rect->SetLocalPosition({0, rect->rect().height, 0});
+        return;
+    }
+    scroll->SetVerticalNormalizedPosition(rect->rect().height <= view->rect().height ? 1.0f : 0.0f);
+}
+
+} // namespace
+
 void ReviewPanel::ShowPanel() {
     transform()->SetAsLastSibling();
     for (const auto& [line, tip] : dialogueDataMap) {
@@ -83,10 +102,7 @@ void ReviewPanel::ShowPanel() {
         Engine::Tweens::LocalMove(window, {0, 0, 0}, kShowTime);
         Engine::Ref<Engine::Transform> list = itemParTrans;
         Engine::Tweens::Scale(window, Engine::Vec3::one(), kShowTime).OnComplete([list] {
-            auto* rect = dynamic_cast<Engine::RectTransform*>(list.get());
-            if (!rect) return;
-            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-            rect->SetLocalPosition({0, rect->rect().height, 0});
+            ShowNewestLines(list);
         });
     }
     transform()->SetLocalScale(Engine::Vec3::one());

@@ -4,12 +4,15 @@
 #include "DialogueTestTables.h"
 #include "core/event/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "stage/dialogue/ReviewItem.h"
 #include "support/HeadlessApp.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -136,6 +139,62 @@ TEST_F(ReviewPanelTest, TipButtonAppendsTheTipOnceAndHides) {
                                  "<color=\"#CD2626\">(Ask about the [lamp])</color>";
     EXPECT_EQ(tipped->contentTxt->text(), expected);
     EXPECT_EQ(tipped->layoutTxt->text(), expected);
+}
+
+// World rectangle of a widget: left, bottom, right, top.
+std::array<float, 4> Bounds(const Engine::Transform* t) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(t);
+    if (!rect) return {};
+    const auto corners = rect->GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+// Rows take the height their text needs, also once a tip is added, and stand one below the other from the top
+// of the list, inside its sides; a single line stands at the top.
+TEST_F(ReviewPanelTest, RowsFitTheirTextAndStandInsideTheListFromItsTop) {
+    const std::string longLine =
+        "<color=black>Old Tom</color>：That hand, it is the master's own. He told me "
+        "to give this to whoever came with his letter, and to say nothing more.";
+    for (const int lines : {1, 3}) {
+        panel->PanelOpen();
+        Send("Short line.");
+        if (lines > 1) {
+            Send(longLine, "Ask him about the [letter] and who brought it to the door of the manor");
+            Send("Another short line.");
+        }
+        panel->ShowPanel();
+        app.Step(40);
+        const Engine::Transform* viewport = panel->itemParTrans->parent();
+        const auto view = Bounds(viewport);
+        float above = view[3];
+        for (int i = 0; i < lines; ++i) {
+            const ReviewItem* row = Row(i);
+            const auto box = Bounds(row->transform());
+            EXPECT_GE(box[0], view[0] - 0.5f) << lines << " row " << i;
+            EXPECT_LE(box[2], view[2] + 0.5f) << lines << " row " << i;
+            EXPECT_LE(box[3], above + 0.5f) << lines << " row " << i << " overlaps the one above";
+            EXPECT_LE(row->contentTxt->preferredHeight(),
+                      row->contentTxt->gameObject()->rectTransform()->rect().height + 0.5f)
+                << lines << " row " << i << " cuts its text";
+            above = box[1];
+        }
+        EXPECT_NEAR(Bounds(Row(0)->transform())[3], view[3], 12.0f)
+            << lines << ": the first row is at the top";
+        if (lines == 1) {
+            panel->PanelClose();
+            continue;
+        }
+        const float before = Bounds(Row(1)->transform())[3] - Bounds(Row(1)->transform())[1];
+        Row(1)->tipBtn->onClick().Invoke();
+        app.Step(2);
+        const ReviewItem* tipped = Row(1);
+        EXPECT_GT(Bounds(tipped->transform())[3] - Bounds(tipped->transform())[1], before) << "the row grows";
+        EXPECT_LE(tipped->contentTxt->preferredHeight(),
+                  tipped->contentTxt->gameObject()->rectTransform()->rect().height + 0.5f)
+            << "the tip is not cut";
+        EXPECT_LE(Bounds(Row(2)->transform())[3], Bounds(tipped->transform())[1] + 0.5f)
+            << "the row below moves down";
+    }
 }
 
 TEST_F(ReviewPanelTest, CloseReturnsRowsAndOpenStartsAFreshHistory) {
