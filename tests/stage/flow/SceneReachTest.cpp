@@ -1,12 +1,14 @@
 // Every object a player must tap, drag or give an item to in the demo's scenes lies where it can be seen: off
 // the overlay's top bar (counter, history, settings) and bottom bar (items to find, inventory), and within
-// the canvas at some pan the scene's picture allows, at every zoom.
+// the canvas at some pan the scene's picture allows, at every zoom. Every item-use widget lies clear of the
+// overlay's buttons and bars.
 #include "stage/flow/DemoContent.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -159,6 +161,63 @@ std::vector<std::string> HiddenObjects(const json& scene, const Sizes& sizes) {
     return out;
 }
 
+// A rectangle by its centre and half sizes, canvas units about the canvas centre.
+struct Box {
+    float x, y, halfW, halfH;
+    bool Overlaps(const Box& o) const {
+        return std::abs(x - o.x) < halfW + o.halfW && std::abs(y - o.y) < halfH + o.halfH;
+    }
+};
+
+// The item-use widget: its rings (220 square) and the arrows either side of them (to 160 off centre).
+constexpr float kWidgetHalfW = 160.0f;
+constexpr float kWidgetHalfH = 110.0f;
+
+// The overlay's buttons beside the scene, by name, as the layouts place them.
+std::vector<std::pair<std::string, Box>> OverlayButtons() {
+    std::vector<std::pair<std::string, Box>> out;
+    const std::pair<const char*, const char*> buttons[] = {
+        {"GamingFrontPanel", "ClueBtn"}, {"GamingFrontPanel", "PackageBtn"}, {"GamingPanel", "SkipSceneBtn"}};
+    for (const auto& [layout, name] : buttons) {
+        const json panel = ReadJson(Content() / "layouts" / (std::string(layout) + ".prefab"));
+        for (const auto& child : panel["children"]) {
+            if (child["name"] != name) continue;
+            const auto& rect = child["rect"];
+            out.push_back(
+                {name,
+                 {rect["anchoredPosition"][0].get<float>(), rect["anchoredPosition"][1].get<float>(),
+                  rect["sizeDelta"][0].get<float>() * 0.5f, rect["sizeDelta"][1].get<float>() * 0.5f}});
+        }
+    }
+    return out;
+}
+
+// One line per item-use widget that, with the scene at rest, meets an overlay button or bar or leaves the
+// canvas.
+std::vector<std::string> CoveredWidgets(const json& scene,
+                                        const std::vector<std::pair<std::string, Box>>& buttons) {
+    std::vector<std::string> out;
+    if (!scene.contains("PackageDataMap") || !scene["PackageDataMap"].is_object()) return out;
+    for (const auto& [id, container] : scene["PackageDataMap"].items()) {
+        const Placed at = PlaceOf(scene, std::stoi(id));
+        for (const auto& [state, entry] : container["AllPackageDataMap"].items()) {
+            const Box widget{at.x + entry["Position"]["X"].get<float>() * at.scale,
+                             at.y + entry["Position"]["Y"].get<float>() * at.scale, kWidgetHalfW * at.scale,
+                             kWidgetHalfH * at.scale};
+            const std::string which = "the widget of object " + id + " in state " + state;
+            for (const auto& [name, button] : buttons)
+                if (widget.Overlaps(button)) out.push_back(which + " meets " + name);
+            if (widget.y + widget.halfH > kCanvasH * 0.5f - kTopBar)
+                out.push_back(which + " meets the top bar");
+            if (widget.y - widget.halfH < -kCanvasH * 0.5f + kBottomBar)
+                out.push_back(which + " meets the bottom bar");
+            if (std::abs(widget.x) + widget.halfW > kCanvasW * 0.5f)
+                out.push_back(which + " leaves the canvas");
+        }
+    }
+    return out;
+}
+
 json FixtureObject(int id, int parent, float x, float y, const std::string& image) {
     return {{"base", {{"ID", id}, {"SiblingIndex", id}, {"MaxStateIndex", 0}, {"parentObjectID", parent}}},
             {"pos",
@@ -216,6 +275,23 @@ TEST_P(DemoSceneReach, EveryObjectActedOnCanBeSeen) {
     const json scene = ReadJson(Content() / "stages" / (GetParam() + ".json"));
     for (const std::string& line : HiddenObjects(scene, RequestedSizes()))
         ADD_FAILURE() << GetParam() << ": " << line;
+    for (const std::string& line : CoveredWidgets(scene, OverlayButtons()))
+        ADD_FAILURE() << GetParam() << ": " << line;
+}
+
+TEST(SceneReachRule, AnItemUseWidgetMeetingAButtonOrABarIsFound) {
+    const std::vector<std::pair<std::string, Box>> buttons = {{"Button", {300, 420, 55, 55}}};
+    struct Case {
+        float x, y;
+        bool covered;
+    } const cases[] = {{0, 0, false},  {210, 340, true}, {70, 340, false},
+                       {0, 500, true}, {0, -440, true},  {250, 0, true}};
+    for (const Case& c : cases) {
+        json scene = FixtureScene(0, 0);
+        scene["PackageDataMap"]["1"]["AllPackageDataMap"]["0"]["Position"] = {
+            {"X", c.x}, {"Y", c.y}, {"Z", 0}};
+        EXPECT_EQ(!CoveredWidgets(scene, buttons).empty(), c.covered) << c.x << ", " << c.y;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DemoSceneReach, ::testing::ValuesIn(StageFiles()),
