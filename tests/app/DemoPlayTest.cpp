@@ -1127,7 +1127,6 @@ TEST_F(GalleryTest, Pictures) {
         save["MainStageData"]["CurStageDataMap"] = nlohmann::json::object();
         save["MainStageData"]["CurScene"] = "";
     });
-    frame = {150, 267};
     Launch();
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(3));
@@ -1135,8 +1134,12 @@ TEST_F(GalleryTest, Pictures) {
     Shot("11_stage1-3_attic.png");
     const Engine::Vec2 centre{app->app().screenWidth() * 0.5f, app->app().screenHeight() * 0.5f};
     player->PinchAt(centre, 60.0f, 40.0f);
-    for (int id : {10, 11, 12, 13, 14, 15})
+    Tap(10, 40);
+    Shot("11b_stage1-3_find_flying.png");
+    for (int id : {11, 12, 13, 14, 15})
         Tap(id, 30);
+    player->Wait(240);
+    Shot("11c_stage1-3_finds_in_the_bar.png");
     ASSERT_TRUE(app->StepUntil([&] { return State("Enter", 7) == 1; }, 600));
     player->Wait(30);
     Tap(7, 0);
@@ -1151,7 +1154,6 @@ TEST_F(GalleryTest, Pictures) {
         save["MainStageData"]["CurScene"] = "";
         save["PackageData"]["PackageList"] = {"1_1_Letter"};
     });
-    frame = {250, 445};
     Launch();
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(4));
@@ -1163,6 +1165,11 @@ TEST_F(GalleryTest, Pictures) {
     ASSERT_TRUE(WaitForStage(4, "Garden"));
     player->Wait(90);
     Shot("15_stage1-4_garden.png");
+    EXPECT_TRUE(player->TapWidget("ReviewBtn"));
+    player->Wait(60);
+    Shot("15b_history.png");
+    EXPECT_TRUE(player->TapWidget("ReviewPanel/Window/CloseBtn"));
+    player->Wait(30);
     player->TapWidget("Scene_Garden/1/2/PackageChoiceItem(Clone)/RightBtn");
     player->Wait(60);
     Shot("16_item_use.png");

@@ -10,6 +10,7 @@
 #include "services/audio/AudioMgr.h"
 #include "services/audio/SpineDefine.h"
 #include "services/audio/SpineMgr.h"
+#include "stage/panels/GamingPanel.h"
 #include "stage/runtime/GameMgr.h"
 
 #include <algorithm>
@@ -103,6 +104,11 @@ void Extension::PlayStarAnim(const Engine::Vec3& initPos, const Engine::Vec3& ta
     Engine::GameObject* go = unit->SpineGo();
     std::shared_ptr<Engine::TrackEntry> appear;
     if (go != nullptr) {
+        // Drawn with the stage's panels, above the scene and the bar.
+        if (GamingPanel* panel = GamingPanel::S()) {
+            go->transform()->SetParent(panel->transform(), false);
+            go->transform()->SetAsLastSibling();
+        }
         go->transform()->SetPosition(start);
         PlaceFirstChild(go, Engine::Vec3{});
         go->transform()->SetLocalScale(Engine::Vec3::one());

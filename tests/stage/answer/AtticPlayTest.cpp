@@ -6,6 +6,8 @@
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
 #include "engine/prefab/Prefab.h"
+#include "services/audio/SpineMgr.h"
+#include "services/audio/SpineUnit.h"
 #include "services/resources/ResLoader.h"
 #include "stage/panels/GamingPanel.h"
 #include "stage/panels/SceneGroup.h"
@@ -85,9 +87,15 @@ TEST_F(AtticPlayTest, FindingEveryItemFillsTheBarGrantsTheMapAndUnlatchesTheTrun
         auto* click = go->GetComponent<ClickController>();
         ASSERT_NE(click, nullptr) << item;
         EXPECT_EQ(Count(Vantrel::GEID::CurStageAllCollect), 0u);
+        const int star = Vantrel::SpineUnit::s_NextID;
         click->OnSelected();
         EXPECT_TRUE(go->GetComponent<BaseController>()->IsEnd()) << item;
+        const std::shared_ptr<Vantrel::SpineUnit> flight = Vantrel::SpineMgr::S().GetSpineUnit(star);
+        ASSERT_TRUE(flight && flight->SpineGo()) << item << ": no star flies";
+        EXPECT_TRUE(flight->SpineGo()->transform()->IsChildOf(panel->transform()))
+            << item << ": the star is drawn with the stage's panels";
         app->Step();
+        EXPECT_FALSE(go->activeInHierarchy()) << item << " leaves the scene";
     }
     EXPECT_EQ(Found("Enter"), attic->AnswerList);
     EXPECT_TRUE(console->Contains("No find panel:ObtainPackagePanel"))
