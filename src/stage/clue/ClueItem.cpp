@@ -127,12 +127,40 @@ void ClueItem::OnClickUnlock() {
         Vantrel::Format("{0}_{1}_{2}_{3}", "WatchTips", tdClue->Chapter, tdClue->StageID, key));
 }
 
+// The page folds to its edge, shows the other side, and unfolds to the x scale.
+void ClueItem::Turn(float scaleX, bool faceUp) {
+    Engine::Transform* b = body();
+    if (!b) return;
+    Engine::Tweens::Kill(b);
+    Engine::Sequence turn = Engine::Tweens::NewSequence();
+    turn.Append(Engine::Tweens::ScaleX(b, 0.0f, kTurn * 0.5f))
+        .AppendCallback([this, faceUp] { ShowFace(faceUp); })
+        .Append(Engine::Tweens::ScaleX(b, scaleX, kTurn * 0.5f))
+        .SetTarget(b);
+}
+
+void ClueItem::ShowFace(bool shown) {
+    Engine::Transform* b = body();
+    if (!b) return;
+    for (int i = 0; i < b->childCount(); ++i)
+        b->GetChild(i)->gameObject()->SetActive(shown);
+}
+
+void ClueItem::LieRight() {
+    Engine::Transform* b = body();
+    if (!b) return;
+    Engine::Tweens::Kill(b);
+    b->SetLocalScale(Engine::Vec3::one());
+    ShowFace(true);
+}
+
 void ClueItem::Left2Right() {
-    if (Engine::Transform* b = body()) Engine::Tweens::ScaleX(b, 1.0f, kTurn);
+    Turn(1.0f, true);
 }
 
 void ClueItem::Right2Left() {
-    if (Engine::Transform* b = body()) Engine::Tweens::ScaleX(b, -1.0f, kTurn);
+    // Turned over to the left, the page shows its blank back.
+    Turn(-1.0f, false);
 }
 
 void ClueItem::OnReset2Cache() {
@@ -140,7 +168,7 @@ void ClueItem::OnReset2Cache() {
     if (unlockByADBtn) unlockByADBtn->onClick().RemoveAllListeners();
     for (Engine::Image* image : {questionImage, clueFullImage, clueNoFullImage, ImageOf(unlockBtn)})
         if (image) Engine::Tweens::Kill(image);
-    if (Engine::Transform* b = body()) Engine::Tweens::Kill(b);
+    LieRight();
     for (Engine::GameObject* icon : bottomQuestionList)
         if (itemPool) itemPool->Recycle(icon);
     bottomQuestionList.clear();

@@ -30,8 +30,10 @@ public:
     void OnClickUnlock();
     // The page turns back to the right.
     void Left2Right();
-    // The page turns over to the left.
+    // The page turns over to the left, where its blank back shows.
     void Right2Left();
+    // Lying on the right face up, with no turn running.
+    void LieRight();
     void OnReset2Cache() override;
 
     // The turning part of the page: the root's first child.
@@ -47,4 +49,9 @@ public:
     Vantrel::GameObjectPool* itemPool = nullptr;
     std::vector<Engine::GameObject*> bottomQuestionList;
     Engine::Image* curClueImage = nullptr;
+
+private:
+    void Turn(float scaleX, bool faceUp);
+    // Shows or hides what is drawn on the page (the body's children).
+    void ShowFace(bool shown);
 };

@@ -167,10 +167,7 @@ void CluePanel::OnPanelOpen(const std::vector<std::any>&) {
             Engine::GameObject* page = ref.get();
             if (!page) continue;
             page->transform()->SetLocalScale(Engine::Vec3::one());
-            if (auto* item = page->GetComponent<ClueItem>(); item && item->body()) {
-                Engine::Tweens::Kill(item->body());
-                item->body()->SetLocalScale(Engine::Vec3::one());
-            }
+            if (auto* item = page->GetComponent<ClueItem>()) item->LieRight();
             page->transform()->SetLocalPosition(Engine::Vec3::zero());
             page->transform()->SetAsFirstSibling();
             golist.push_back(ref);

@@ -36,6 +36,8 @@ protected:
     bool LeftShown() const { return book->leftBtn->transform()->localScale().x == 1.0f; }
     bool RightShown() const { return book->rightBtn->transform()->localScale().x == 1.0f; }
     float Turned(int i) const { return Page(i)->body()->localScale().x; }
+    // Whether the page's card (its question, picture and buttons) is drawn.
+    bool FaceShown(int i) const { return Page(i)->questionImage->gameObject()->activeInHierarchy(); }
     std::vector<std::string> Keys() const {
         std::vector<std::string> keys;
         for (const auto& page : book->golist)
@@ -94,12 +96,16 @@ TEST_F(CluePanelTest, PagesTurnOneByOneAndTheButtonsFollow) {
             EXPECT_EQ(RightShown(), c.afterRightClicks[i].right);
             EXPECT_EQ(book->curIndex, c.afterRightClicks[i].curIndex);
         }
-        for (int i = 0; i < book->curIndex; ++i)
+        for (int i = 0; i < book->curIndex; ++i) {
             EXPECT_FLOAT_EQ(Turned(i), -1.0f);
+            EXPECT_FALSE(FaceShown(i)) << "a page turned over shows its blank back, not its card mirrored";
+        }
+        EXPECT_TRUE(FaceShown(book->curIndex));
         book->leftBtn->onClick().Invoke();
         app.Step(20);
         if (c.keys.size() > 1) {
             EXPECT_FLOAT_EQ(Turned(book->curIndex), 1.0f) << "turned back to the right";
+            EXPECT_TRUE(FaceShown(book->curIndex)) << "and shows its card again";
         }
         book->PanelClose();
         player->ClueData.Reset();
