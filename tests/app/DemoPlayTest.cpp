@@ -1107,8 +1107,9 @@ TEST_F(GalleryTest, Pictures) {
     player->Wait(90);
     Shot("10_stage1-2_study.png");
     // The key found and the desk noted: the clue book and the inventory have something to show.
-    Tap(3, 120);
-    player->Wait(300);
+    Tap(3, 90);
+    Shot("10b_item_obtained.png");
+    player->Wait(330);
     Tap(4, 30);
     EXPECT_TRUE(player->TapWidget("ClueBtn"));
     player->Wait(90);

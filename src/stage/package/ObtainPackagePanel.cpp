@@ -5,6 +5,7 @@
 #include "core/timer/Timer.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "engine/tween/Tweens.h"
 #include "stage/data/PlayerData.h"
 #include "stage/overlay/GamingFrontPanel.h"
@@ -65,6 +66,8 @@ void ObtainPackagePanel::OnPanelOpen(const std::vector<std::any>& args) {
                     if (auto* image =
                             slot->transform()->GetChild(0)->gameObject()->GetComponent<Engine::Image>())
                         image->SetSprite(PackageSprites::Get(name));
+                if (auto* label = slot->GetComponentInChildren<Engine::Text>(true))
+                    label->SetText(InventoryText::ItemName(name));
                 slot->SetActive(true);
             }
             if (PlayerData::S) PlayerData::S->PackageData.AddData(name);

@@ -46,6 +46,7 @@ void PackagePanel::LayoutFields(Engine::PrefabFields& fields) {
     fields.Reference("itemPar", itemPar);
     fields.Reference("showImg", showImg);
     fields.Reference("decriptionText", decriptionText);
+    fields.Reference("nameText", nameText);
     fields.Reference("questionBGText", questionBGText);
     fields.Reference("questionText", questionText);
     fields.Reference("detailBGImg", detailBGImg);
@@ -104,6 +105,7 @@ void PackagePanel::OnPanelOpen(const std::vector<std::any>& args) {
     curTDPackage.reset();
     SetShown(showImg, false);
     SetShown(decriptionText, false);
+    SetShown(nameText, false);
     SetShown(detailBtn, false);
     const auto table = PackageTable::S();
     for (const std::string& name :
@@ -233,6 +235,8 @@ void PackagePanel::UpdateChoice(const Engine::SpritePtr& sprite) {
     if (showImg) showImg->SetSprite(sprite);
     if (decriptionText)
         decriptionText->SetText(curTDPackage ? InventoryText::Suit(curTDPackage->Details.value_or("")) : "");
+    SetShown(nameText, true);
+    if (nameText) nameText->SetText(curTDPackage ? InventoryText::Suit(curTDPackage->Name.value_or("")) : "");
     SetShown(detailBtn, curTDPackage && curTDPackage->Picture == 1);
 }
 

@@ -57,6 +57,8 @@ public:
     Engine::Transform* itemPar = nullptr;
     Engine::Image* showImg = nullptr;
     Engine::Text* decriptionText = nullptr;
+    // The chosen item's name above its description.
+    Engine::Text* nameText = nullptr;
     Engine::Text* questionBGText = nullptr;
     Engine::Text* questionText = nullptr;
     Engine::Image* detailBGImg = nullptr;

@@ -94,7 +94,10 @@ protected:
                       {"Study", "Clue_Key", "StudyKey;Diary"},
                       {"Hall", "Clue_Clock", ""}});
         PublishItems({{"1_2_A", "{Item_A}", 0}, {"1_2_B", "{Item_B}", 1}, {"1_2_C", "plain C", 0}});
-        PublishLanguage({{"Item_A", "A key with a [lion]"}, {"Item_B", "A photograph"}});
+        PublishLanguage({{"Item_A", "A key with a [lion]"},
+                         {"Item_B", "A photograph"},
+                         {"ItemName_1_2_A", "Lion key"},
+                         {"ItemName_1_2_B", "Photograph"}});
 
         auto texture = Engine::Texture::Solid(256, 256, Engine::Color::white(), "atlas");
         stageAtlas = std::make_unique<Engine::SpriteAtlas>("StageAtlas1_2", texture);
@@ -142,6 +145,7 @@ protected:
     static void PublishItems(const std::vector<ItemRow>& rows) {
         StageDataTest::PublishRows<PackageTable>(rows, [](TDPackage& row, const ItemRow& r) {
             row.Sprite = r.sprite;
+            row.Name = "{ItemName_" + r.sprite + "}";
             row.Details = r.details;
             row.Picture = r.picture;
         });

@@ -3,6 +3,7 @@
 #include "stage/package/InventoryFixture.h"
 
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "stage/package/ObtainPackagePanel.h"
 #include "support/ConsoleCapture.h"
 
@@ -52,6 +53,11 @@ TEST_F(ObtainPackagePanelTest, ThreeNamesShowThreeSlotsAddEachOnceAndCollectAfte
                   ->sprite()
                   ->name(),
               "1_2_A");
+    auto name = [&](int slot) {
+        return panel->itemList[slot]->GetComponentInChildren<Engine::Text>()->text();
+    };
+    EXPECT_EQ(name(0), "Lion key") << "each box names its item";
+    EXPECT_EQ(name(1), "Photograph");
     EXPECT_EQ(player->PackageData.PackageList, (std::vector<std::string>{"1_2_B", "1_2_A", "1_2_C"}));
     EXPECT_TRUE(panel->maskGo->activeSelf());
 

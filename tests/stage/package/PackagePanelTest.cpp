@@ -51,6 +51,8 @@ TEST_F(PackagePanelTest, OpeningSelectsTheFirstItemAndShowsItsDescription) {
     EXPECT_EQ(panel->curTDPackage->Sprite, "1_2_A");
     EXPECT_EQ(panel->showImg->sprite()->name(), "1_2_A");
     EXPECT_EQ(panel->decriptionText->text(), "A key with a <color=\"#CD2626\">lion</color>");
+    ASSERT_NE(panel->nameText, nullptr);
+    EXPECT_EQ(panel->nameText->text(), "Lion key");
     EXPECT_FALSE(Shown(panel->detailBtn));
 
     app.Step(10);
@@ -61,6 +63,7 @@ TEST_F(PackagePanelTest, OpeningSelectsTheFirstItemAndShowsItsDescription) {
     EXPECT_EQ(Cell(0)->exhibitImg->transform()->localPosition().y, 0.0f) << "the first one's bob stopped";
     EXPECT_GT(Cell(1)->exhibitImg->transform()->localPosition().y, 0.0f);
     EXPECT_EQ(panel->curTDPackage->Sprite, "1_2_B");
+    EXPECT_EQ(panel->nameText->text(), "Photograph");
 }
 
 TEST_F(PackagePanelTest, AnItemWithADetailPictureShowsItAtThePicturesSize) {
