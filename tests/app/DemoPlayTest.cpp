@@ -30,6 +30,7 @@
 #include "stage/data/PlayerData.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "stage/data/StageData.h"
+#include "stage/flow/MainGamingData.h"
 #include "stage/input/SystemMgr.h"
 #include "stage/package/PackagePanel.h"
 #include "stage/panels/GamingPanel.h"
@@ -1025,6 +1026,39 @@ TEST_F(DemoPlayTest, TheChapterScreenReplaysAStageWithoutCostingTheStageInProgre
     ASSERT_TRUE(player->TapWidget("StartBtn"));
     ASSERT_TRUE(WaitForStage(1, "Room")) << "the stage in progress resumes in the study";
     EXPECT_EQ(State("Enter", 5), -1) << "the letter stays taken";
+}
+
+// After the chapter's end the bag holds only the medal: a replay of the garden stage from the chapter screen
+// starts with the letter Old Tom asks to see, and the talk leads into the garden.
+TEST_F(DemoPlayTest, AReplayOfTheLastStageBringsTheLetterItAsksFor) {
+    PassTutorial();
+    Close();
+    EditSave([](nlohmann::json& save) {
+        auto& main = save["MainStageData"];
+        main["NewestStageData"]["StageID"] = 4;
+        nlohmann::json& reached = main["SavedStageDataMap"]["1"];
+        const nlohmann::json first = reached.at("1");
+        for (int stage = 2; stage <= 4; ++stage) {
+            nlohmann::json entry = first;
+            entry["StageID"] = stage;
+            reached[std::to_string(stage)] = entry;
+        }
+        save["PackageData"]["PackageList"] = {"1_4_Medal"};
+    });
+    Launch();
+    ASSERT_TRUE(WaitForTitle());
+    ASSERT_TRUE(OpenChapters());
+    ASSERT_TRUE(TapIn(ChapterCard(1), "PreButton"));
+    const Engine::GameObject* list = player->FindWidget("ChapterChoicePanel/StageChoicePanel/Stages");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->transform()->childCount(), 4);
+    ASSERT_TRUE(Active(list->transform()->GetChild(3), "Restart")) << "the newest stage can be replayed";
+    player->TapAt(TestSupport::StagePlayer::ScreenCentre(*list->transform()->GetChild(3)->gameObject()));
+    ASSERT_TRUE(WaitForStage(4));
+    ASSERT_TRUE(GameMgr::S().gamingData->BReview());
+    EXPECT_EQ(PlayerData::S->PackageData.PackageList, (std::vector<std::string>{"1_1_Letter", "1_3_Map"}));
+    PlayCellarTalk();
+    ASSERT_TRUE(WaitForStage(4, "Garden"));
 }
 
 // The screenshot gallery: with QUORVANE_SCREENSHOTS naming a folder, the loading screen, the title with the

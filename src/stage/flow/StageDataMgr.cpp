@@ -5,6 +5,8 @@
 #include "engine/App.h"
 #include "services/config/tables/ClueTable.h"
 #include "services/config/tables/LanguageTable.h"
+#include "services/config/tables/PackageTable.h"
+#include "services/config/tables/StageTable.h"
 #include "services/save/LocalSaveDataComponent.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerData.h"
@@ -15,7 +17,11 @@
 #include "stage/runtime/GameMgr.h"
 #include "stage/transition/SettlementPanel.h"
 
+#include <algorithm>
 #include <any>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +63,30 @@ void LeaveEndedStageFor(UIID panel) {
     app->Post([panel] {
         if (GameMgr::S().GameState() == GameState::Over) LeaveStageFor(panel);
     });
+}
+
+// The inventory a player brings to the stage on the way through the story: every item of an earlier stage
+// that no stage from its own up to this one takes back at its end, in table order.
+std::vector<std::string> InventoryAtStart(const TDStage& stage) {
+    std::vector<std::string> items;
+    const auto packages = PackageTable::S();
+    const auto stages = StageTable::S();
+    if (!packages || !stages) return items;
+    const std::pair target(stage.Chapter, stage.Stage);
+    for (const PackageTable::RowPtr& item : packages->list) {
+        const std::pair from(item ? item->Chapter : 0, item ? item->StageID : 0);
+        const std::string name = item ? item->Sprite.value_or("") : std::string();
+        if (name.empty() || !(from < target)) continue;
+        const bool recycled = std::any_of(stages->list.begin(), stages->list.end(), [&](const auto& row) {
+            if (!row) return false;
+            const std::pair at(row->Chapter, row->Stage);
+            const auto& recycles = row->RecyclePackageList;
+            return !(at < from) && at < target &&
+                   std::find(recycles.begin(), recycles.end(), name) != recycles.end();
+        });
+        if (!recycled) items.push_back(name);
+    }
+    return items;
 }
 
 // Whether the side mission's free plays are used up.
@@ -128,10 +158,13 @@ void StageDataMgr::LoadMainStage(StageTable::RowPtr row, bool review) {
     }
     UIMgr::S().CloseAllPanelExcpet(UIID::PassStageMaskPanel);
     // A review plays on records of its own; the stage in progress gets its records back when it ends.
-    if (review)
+    if (review) {
         player->BeginReview();
-    else
+        // A replay starts with what the stage expects in the bag, whatever the player holds now.
+        player->PackageData.PackageList = InventoryAtStart(*row);
+    } else {
         player->EndReview();
+    }
     // A resumed stage keeps the items and clues already found in it.
     if (!MainGamingData::WillResume(*row, review)) player->ResetGamingData(false);
 

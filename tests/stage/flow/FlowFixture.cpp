@@ -2,6 +2,7 @@
 
 #include "core/Format.h"
 #include "engine/SceneManager.h"
+#include "services/config/tables/PackageTable.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PackagedApp.h"
 #include "stage/data/TableSetup.h"
@@ -34,6 +35,7 @@ void FlowFixture::SetUp() {
     StageDataTest::PublishLanguage({{"FloatMsg_HpNotEnough", "Not enough HP"}});
     PublishStages(
         {{1, 1, "Main", "Enter;Room"}, {1, 2}, {1, 3, "FindHide"}, {1, 4, "Story"}, {2, 1}, {3, 1}});
+    PublishItems({});
 
     save = StageDataTest::PublishFreshSave(recorder);
 
@@ -70,6 +72,14 @@ void FlowFixture::PublishStages(const std::vector<StageRow>& rows) {
         row.Type = r.type;
         row.Scene = r.scenes;
         row.RecyclePackage = r.recycle;
+    });
+}
+
+void FlowFixture::PublishItems(const std::vector<ItemRow>& rows) {
+    StageDataTest::PublishRows<PackageTable>(rows, [](TDPackage& row, const ItemRow& r) {
+        row.Chapter = r.chapter;
+        row.StageID = r.stage;
+        row.Sprite = r.name;
     });
 }
 

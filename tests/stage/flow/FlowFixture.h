@@ -36,6 +36,13 @@ protected:
     void TearDown() override;
 
     void PublishStages(const std::vector<StageRow>& rows);
+    // Inventory items by the stage that grants them: chapter, stage, name.
+    struct ItemRow {
+        int chapter;
+        int stage;
+        std::string name;
+    };
+    static void PublishItems(const std::vector<ItemRow>& rows);
     StageTable::RowPtr Row(int chapter, int stage) const;
     // Whether the panel was opened since the last ClearLog.
     bool Opened(const std::string& panel) const;

@@ -266,11 +266,11 @@ TEST_P(NextStage, PassingMovesTheNewestStageOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, NextStage,
-    ::testing::Values(
-        NextCase{"NextInChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 3}, {1, 4}, "SettlementPanel"},
-        NextCase{"FirstOfNextChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 4}, {2, 1}, "SettlementPanel"},
-        // After the last stage there is nothing to carry the player into: the closing screen.
-        NextCase{"LastRowStays", {{1, 1}, {2, 1}, {2, 2}}, {2, 2}, {1, 1}, "CheerPanel"}),
+    ::testing::Values(NextCase{"NextInChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 3}, {1, 4}, "SettlementPanel"},
+                      NextCase{
+                          "FirstOfNextChapter", {{1, 3}, {1, 4}, {2, 1}}, {1, 4}, {2, 1}, "SettlementPanel"},
+                      // After the last stage there is nothing to carry the player into: the closing screen.
+                      NextCase{"LastRowStays", {{1, 1}, {2, 1}, {2, 2}}, {2, 2}, {1, 1}, "CheerPanel"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PassFixture, PassingRecyclesTheRowsInventoryItems) {
@@ -346,10 +346,35 @@ TEST_F(PassFixture, AReviewLeavesEveryRecordOfTheStageInProgressAsItWas) {
         SCOPED_TRACE(name);
         Play(1, 1, true);
         EXPECT_TRUE(save->AnswerData.AnswerListMap.empty()) << "the review starts with nothing found";
-        EXPECT_EQ(save->PackageData.PackageList, std::vector<std::string>{"1_3_Box"});
+        EXPECT_TRUE(save->PackageData.PackageList.empty())
+            << "a replay of the first stage starts with no item";
         review();
         end();
         EXPECT_EQ(Vantrel::ToJson(*save), before);
+    }
+}
+
+// A replay starts with the items a player brings to the stage on the way through the story: those of earlier
+// stages that no stage up to it takes back, whatever the player holds now; leaving it gives the bag back.
+TEST_F(PassFixture, AReplayStartsWithTheInventoryTheStageExpects) {
+    PublishStages(
+        {{1, 1}, {1, 2, "Main", "Enter", "1_2_StudyKey"}, {1, 3}, {1, 4, "Main", "Enter", "1_3_Map"}});
+    PublishItems({{1, 1, "1_1_Letter"},
+                  {1, 2, "1_2_StudyKey"},
+                  {1, 3, "1_3_Map"},
+                  {1, 4, "1_4_Crank"},
+                  {1, 4, "1_4_Medal"}});
+    const std::vector<std::string> held = {"1_1_Letter", "1_4_Medal"};
+    save->PackageData.PackageList = held;
+    struct Case {
+        int stage;
+        std::vector<std::string> bag;
+    } const cases[] = {{1, {}}, {2, {"1_1_Letter"}}, {3, {"1_1_Letter"}}, {4, {"1_1_Letter", "1_3_Map"}}};
+    for (const Case& c : cases) {
+        Play(1, c.stage, true);
+        EXPECT_EQ(save->PackageData.PackageList, c.bag) << "stage " << c.stage;
+        StageDataMgr::S().ExitToTitle();
+        EXPECT_EQ(save->PackageData.PackageList, held) << "stage " << c.stage;
     }
 }
 
