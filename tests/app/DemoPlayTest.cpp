@@ -1063,8 +1063,9 @@ TEST_F(DemoPlayTest, AReplayOfTheLastStageBringsTheLetterItAsksFor) {
 
 // The screenshot gallery: with QUORVANE_SCREENSHOTS naming a folder, the loading screen, the title with the
 // tutorial's hand and tip, each demo scene reached by play (the porch with the tutorial's door cut-out), the
-// clue book, the inventory, the settings panel, a dialogue, the transition between stages and the tutorial's
-// hole overlay are saved there as PNG files.
+// clue book, the inventory, the item-obtained box, a find flying to the bar, the history, the settings panel,
+// a dialogue, a passed stage's result screen, the transition between stages and the tutorial's hole overlay
+// are saved there as PNG files.
 class GalleryTest : public DemoPlayTest {
 protected:
     void SetUp() override {
