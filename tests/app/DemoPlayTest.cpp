@@ -1239,8 +1239,12 @@ TEST_F(GalleryTest, SettingsPanel) {
     Shot("07_settings.png");
 }
 
-// The main menu, the chapter screen and chapter 1's stage list on a first launch's save.
+// The main menu, the chapter screen and chapter 1's stage list on the save of a launch past the tutorial.
 TEST_F(GalleryTest, Menus) {
+    // The first launch's tutorial holds the title until Start: passed first.
+    PassTutorial();
+    Close();
+    Launch();
     ASSERT_TRUE(WaitForTitle());
     ASSERT_TRUE(OpenChapters());
     ASSERT_TRUE(player->TapWidget("ChapterChoicePanel/BackBtn"));
