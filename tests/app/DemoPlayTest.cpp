@@ -326,6 +326,8 @@ protected:
     // Stage 1-2 from its start: the hall's candles, the portrait hung on its hook, the clock, the door into
     // the study, the key found there, the inventory and the clue book looked through, and the key presented
     // to the safe with the item-use widget, which ends the stage.
+    void PlayTheWholeChapter();
+
     void PlayManor() {
         player->Wait(30);
         EXPECT_TRUE(Tap(7, 70)) << "the locked door only rattles";
@@ -543,7 +545,7 @@ protected:
 // The whole chapter from a first launch: the title, stage 1-1 with a quit in the study and a restart that
 // resumes there, then the manor, the attic (by mouse alone), the cellar and the garden to the closing screen
 // and back to the title, with the save read back from disk after each stage.
-TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
+void DemoPlayTest::PlayTheWholeChapter() {
     ASSERT_TRUE(WaitForTitle());
     // The title's scene moves: the nearest layer scrolls, the flip-book turns.
     const Engine::GameObject* tile = player->FindWidget("StandbyPanel/Scene/Construction0/Tile0");
@@ -623,6 +625,38 @@ TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
     PlayAttic(false);
     if (HasFatalFailure()) return;
     PlayGarden();
+}
+
+TEST_F(DemoPlayTest, TheWholeChapterFromTheFirstLaunch) {
+    PlayTheWholeChapter();
+}
+
+// The same in a real window on the display (a virtual one in the test run), by the mouse pointer: GL into the
+// window, every object of every scene drawn, the study in place.
+class WindowedDemoPlayTest : public DemoPlayTest {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        m_Driver = driver ? driver : "";
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        windowed = true;
+        DemoPlayTest::SetUp();
+    }
+    void TearDown() override {
+        DemoPlayTest::TearDown();
+        if (windowed) setenv("SDL_VIDEODRIVER", m_Driver.c_str(), 1);
+    }
+
+private:
+    std::string m_Driver;
+};
+
+TEST_F(WindowedDemoPlayTest, TheWholeChapterInAWindow) {
+    ASSERT_FALSE(app->app().headless()) << "no window on the display";
+    EXPECT_TRUE(log.Contains("(window)")) << "the renderer does not draw into the window";
+    PlayTheWholeChapter();
 }
 
 // The program killed at a random moment after stage 1-1 has passed (its result screen, the transition, the

@@ -50,7 +50,7 @@ protected:
         // Small frames keep software drawing cheap; layout and input work in canvas units either way.
         options.frameWidth = frame.first;
         options.frameHeight = frame.second;
-        app = std::make_unique<TestSupport::HeadlessApp>(Persistent(), options);
+        app = std::make_unique<TestSupport::HeadlessApp>(Persistent(), options, windowed);
         player = std::make_unique<TestSupport::StagePlayer>(*app);
         Vantrel::Game::SetProgram(MakeQuorvaneProgram());
         Engine::SceneManager::RegisterScene("Main", BuildMainScene);
@@ -161,6 +161,8 @@ protected:
 
     // Frame size of the next launch.
     std::pair<int, int> frame{150, 267};
+    // The next launch opens a window where a display exists.
+    bool windowed = false;
     std::unique_ptr<TestSupport::HeadlessApp> app;
     std::unique_ptr<TestSupport::StagePlayer> player;
 

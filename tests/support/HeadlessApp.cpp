@@ -10,9 +10,10 @@ HeadlessApp::HeadlessApp(Engine::AppOptions options) : m_Temp(std::make_unique<T
     m_App = std::make_unique<Engine::App>(std::move(options));
 }
 
-HeadlessApp::HeadlessApp(const std::filesystem::path& persistentDir, Engine::AppOptions options)
+HeadlessApp::HeadlessApp(const std::filesystem::path& persistentDir, Engine::AppOptions options,
+                         bool windowed)
     : m_DataDir(persistentDir) {
-    options.headless = true;
+    options.headless = !windowed;
     options.manualClock = true;
     options.persistentDataPath = m_DataDir.string();
     m_App = std::make_unique<Engine::App>(std::move(options));

@@ -16,8 +16,10 @@ public:
 
     // options: headless, the manual clock and the persistent folder are set here; the rest is kept.
     explicit HeadlessApp(Engine::AppOptions options = {});
-    // Uses an existing folder as the persistent folder (to test a restart on the same data).
-    HeadlessApp(const std::filesystem::path& persistentDir, Engine::AppOptions options);
+    // Uses an existing folder as the persistent folder (to test a restart on the same data). windowed: a real
+    // window where a display exists, still on the manual clock.
+    HeadlessApp(const std::filesystem::path& persistentDir, Engine::AppOptions options,
+                bool windowed = false);
 
     Engine::App& app() { return *m_App; }
     Engine::App* operator->() { return m_App.get(); }
