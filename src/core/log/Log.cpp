@@ -29,7 +29,7 @@ void Log::E(const std::exception& exception) {
     std::string text = ExceptionText(exception);
     std::string stack;
     if (const auto* traced = dynamic_cast<const TracedError*>(&exception)) {
-        const std::source_location& where = traced->where();
+        const SourceLocation& where = traced->where();
         text += Format("\n  thrown at {0}:{1} ({2})", where.file_name(), where.line(), where.function_name());
         stack = traced->stack().ToString();
     } else {

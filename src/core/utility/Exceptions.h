@@ -1,10 +1,10 @@
 // Error kinds of the framework's own operations; each carries the exact message its thrower gives.
 #pragma once
 
+#include "core/utility/SourceLocation.h"
 #include "engine/StackTrace.h"
 
 #include <memory>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
@@ -14,16 +14,15 @@ namespace Vantrel {
 // source line and the call stack), which the log writes with it.
 class TracedError : public std::runtime_error {
 public:
-    explicit TracedError(const std::string& what,
-                         std::source_location where = std::source_location::current())
+    explicit TracedError(const std::string& what, SourceLocation where = SourceLocation::current())
         : std::runtime_error(what), m_Where(where),
           m_Stack(std::make_shared<const Engine::StackTrace>(Engine::StackTrace::Capture(1))) {}
 
-    const std::source_location& where() const { return m_Where; }
+    const SourceLocation& where() const { return m_Where; }
     const Engine::StackTrace& stack() const { return *m_Stack; }
 
 private:
-    std::source_location m_Where;
+    SourceLocation m_Where;
     // Shared, so that copying the error cannot throw.
     std::shared_ptr<const Engine::StackTrace> m_Stack;
 };

@@ -3,7 +3,6 @@
 #include "core/utility/Exceptions.h"
 
 #include <cstdint>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,7 +12,7 @@ namespace Vantrel {
 class ConfigNotFoundException : public TracedError {
 public:
     ConfigNotFoundException(std::string_view rowClass, int32_t id,
-                            std::source_location where = std::source_location::current());
+                            SourceLocation where = SourceLocation::current());
 };
 
 class ConfigDataError : public TracedError {
