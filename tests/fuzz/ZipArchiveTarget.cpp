@@ -1,5 +1,6 @@
 // A zip archive opened from memory: every entry is looked up and read, and a small archive is extracted
-// into a fresh folder, which nothing written may leave.
+// into a fresh folder, which nothing written may leave. Reading stops at a budget of declared bytes per
+// input, so that an archive of many large compressed entries cannot spend seconds inflating them.
 #include "engine/assets/ZipArchive.h"
 #include "fuzz/FuzzTarget.h"
 #include "support/TempDir.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr std::size_t MostEntriesRead = 64;
 constexpr std::uint64_t MostBytesExtracted = 16u << 20;
+constexpr std::uint64_t MostBytesRead = 64u << 20;
 
 class ZipArchiveTarget : public FuzzTarget {
 public:
@@ -20,11 +22,17 @@ public:
         const auto archive = Engine::ZipArchive::OpenMemory({bytes.begin(), bytes.end()}, &error);
         if (!archive) return;
         std::uint64_t total = 0;
+        std::uint64_t read = 0;
         const auto& entries = archive->Entries();
         for (std::size_t i = 0; i < entries.size() && i < MostEntriesRead; ++i) {
             archive->Find(entries[i].name, Engine::ZipCase::Insensitive);
-            archive->Read(i, &error);
-            total += entries[i].size;
+            const std::uint64_t size = entries[i].size;
+            // An entry declaring more than an entry may hold is refused before any inflating.
+            if (size > Engine::ZipArchive::kMaxEntryBytes || read + size <= MostBytesRead) {
+                archive->Read(i, &error);
+                if (size <= Engine::ZipArchive::kMaxEntryBytes) read += size;
+            }
+            total += size;
         }
         if (entries.size() > MostEntriesRead || total > MostBytesExtracted) return;
         Extract(*archive);
