@@ -11,8 +11,10 @@
 namespace Fuzz {
 namespace {
 
-// A bound well above what the expansion limits allow, so that only a runaway expansion breaks it.
+// A bound well above what the expansion limits allow, so that only a runaway expansion breaks it; each
+// bracket of the input may also become a colour tag of up to this many bytes.
 constexpr std::size_t MostExpandedBytes = 4u << 20;
+constexpr std::size_t MostBytesPerBracket = 18;
 
 class DialogueTextTarget : public FuzzTarget {
 public:
@@ -29,7 +31,7 @@ public:
         }
         const std::string line(text);
         const std::string suited = table.SuitDialogueName(line);
-        if (suited.size() > MostExpandedBytes)
+        if (suited.size() > MostExpandedBytes + MostBytesPerBracket * bytes.size())
             throw std::logic_error("a dialogue line expanded without bound");
         AutoPopText::SplitHighlights(AutoPopText::Glyphs(suited));
         AutoPopText::SplitHighlights(AutoPopText::Glyphs(line));

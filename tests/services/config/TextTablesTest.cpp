@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SuitCase{"Highlight", "see [this] and [that]",
                              "see " + kRed + "this</color> and " + kRed + "that</color>"},
                     SuitCase{"ReferenceInsideHighlight", "[{Tom}]", kRed + "Tom</color>"},
+                    SuitCase{"NestedHighlights", "[[x]]", kRed + kRed + "x</color></color>"},
                     SuitCase{"OpenBracketOnly", "a [b", "a [b"}, SuitCase{"CloseBracketOnly", "a ]b", "a ]b"},
                     SuitCase{"UnknownKeyGivesEmptyText", "<{Nobody}>", "<>"},
                     SuitCase{"CloseBraceBeforeOpen", "a}b{Tom}", "a}bTom"},

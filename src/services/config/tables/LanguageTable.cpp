@@ -3,6 +3,8 @@
 #include "core/log/Log.h"
 #include "services/config/ConfigCells.h"
 
+#include <utility>
+
 namespace {
 
 // Bounds on reference expansion, so a text that refers to itself ends.
@@ -11,9 +13,18 @@ constexpr size_t kMaxExpandedLength = 1 << 16;
 
 const std::string kEmpty;
 
+// Built into a new string in one pass: replacing in place moves the rest of the text for every match,
+// which a line of many brackets makes quadratic.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    std::string replaced;
+    size_t done = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+        replaced.append(text, done, at - done).append(to);
+        done = at + from.size();
+    }
+    if (done == 0) return;
+    replaced.append(text, done, std::string::npos);
+    text = std::move(replaced);
 }
 
 } // namespace
