@@ -35,7 +35,7 @@ public:
         Json root;
         try {
             root = Json::parse(text);
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {
             Fail(e.what());
         }
         if (!root.is_object()) Fail("a manifest is a JSON object");

@@ -158,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         ManifestFault{"upper-case bundle", R"({"bundles": [{"name": "C/A", "assets": [{"file": "x.txt"}]}]})",
                       "a bundle name is a lower-case relative path"},
         ManifestFault{"unknown entry", R"({"bundle": []})", "unknown entry \"bundle\""},
-        ManifestFault{"not json", "{", "bundles.json"}));
+        ManifestFault{"not json", "{", "bundles.json"},
+        ManifestFault{"number out of range", R"({"bundles": 1e999})", "number overflow"}));
 
 } // namespace
