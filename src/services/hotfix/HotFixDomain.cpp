@@ -93,6 +93,24 @@ int SandboxLoad(lua_State* L) {
     return lua_gettop(L);
 }
 
+// string.rep, answering an empty text repeated at once: the library's own copies it once per count inside
+// one C call, where the instruction budget cannot stop it, so a huge count would hang the game.
+int SandboxRep(lua_State* L) {
+    size_t length = 0;
+    size_t separatorLength = 0;
+    luaL_checklstring(L, 1, &length);
+    luaL_checkinteger(L, 2);
+    luaL_optlstring(L, 3, "", &separatorLength);
+    if (length == 0 && separatorLength == 0) {
+        lua_pushliteral(L, "");
+        return 1;
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
+}
+
 std::string Trimmed(std::string text) {
     const auto space = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), space));
@@ -129,6 +147,12 @@ HotFixDomain::HotFixDomain(HotFixLimits limits)
     lua_setglobal(L, "load");
     lua_pushcfunction(L, SandboxPrint);
     lua_setglobal(L, "print");
+    // Replaced in the library table itself, which is also where text values find their methods.
+    lua_getglobal(L, LUA_STRLIBNAME);
+    lua_getfield(L, -1, "rep");
+    lua_pushcclosure(L, SandboxRep, 1);
+    lua_setfield(L, -2, "rep");
+    lua_pop(L, 1);
 
     lua_newtable(L);
     lua_pushvalue(L, -1);

@@ -162,6 +162,25 @@ TEST(HotFixLimits, AModuleThatLoopsOrAllocatesWithoutEndFailsItsLoad) {
     }
 }
 
+// The library repeats inside one call, out of the budget's reach; an empty text repeated is answered at once.
+TEST(HotFixLimits, RepeatingAnEmptyTextAnyNumberOfTimesEndsAtOnce) {
+    struct Case {
+        const char* expression;
+        const char* expected;
+    } cases[] = {
+        {"string.rep('', 1 << 62)", ""},
+        {"(''):rep(math.maxinteger, '')", ""},
+        {"string.rep('ab', 3, '-')", "ab-ab-ab"},
+        {"string.rep(12, 2)", "1212"},
+        {"string.rep('', -1, ',')", ""},
+        {"tostring(select(2, pcall(string.rep, '', {})):find('number expected') ~= nil)", "true"},
+    };
+    for (const Case& c : cases) {
+        auto domain = Loaded(Probing(c.expression));
+        EXPECT_EQ(domain->Invoke("T", "Probe"), std::optional<std::string>(c.expected)) << c.expression;
+    }
+}
+
 TEST(HotFixLimits, EachCallIntoTheModuleHasItsOwnBudget) {
     auto domain = std::make_shared<HotFixDomain>(HotFixLimits{4u << 20, 2'000'000});
     std::istringstream dll("local T = {}\n"
