@@ -11,6 +11,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <system_error>
 
 namespace Pack {
 
@@ -68,8 +69,11 @@ private:
 
     // The path named relative to the manifest; it must lie inside the content folder.
     fs::path Inside(const std::string& relative, const std::string& where) const {
-        const fs::path path = fs::weakly_canonical(m_Folder / relative);
-        const fs::path root = fs::weakly_canonical(m_ContentDir);
+        std::error_code error;
+        const fs::path path = fs::weakly_canonical(m_Folder / relative, error);
+        if (error) Fail(where + ": " + relative + ": " + error.message());
+        const fs::path root = fs::weakly_canonical(m_ContentDir, error);
+        if (error) Fail(m_ContentDir.string() + ": " + error.message());
         if (std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first != root.end())
             Fail(where + ": " + relative + " lies outside the content folder");
         return path;
@@ -77,7 +81,8 @@ private:
 
     fs::path File(const std::string& relative, const std::string& where) const {
         const fs::path path = Inside(relative, where);
-        if (!fs::is_regular_file(path)) Fail(where + ": " + relative + " is not a file");
+        std::error_code error;
+        if (!fs::is_regular_file(path, error)) Fail(where + ": " + relative + " is not a file");
         return path;
     }
 
@@ -97,10 +102,13 @@ private:
     std::vector<fs::path> Glob(const std::string& pattern, const std::string& where) const {
         const fs::path relative(pattern);
         const fs::path folder = Inside(relative.parent_path().string(), where);
-        if (!fs::is_directory(folder))
+        std::error_code error;
+        if (!fs::is_directory(folder, error))
             Fail(where + ": " + relative.parent_path().string() + " is not a folder");
+        fs::directory_iterator listing(folder, error);
+        if (error) Fail(where + ": " + relative.parent_path().string() + ": " + error.message());
         std::vector<fs::path> files;
-        for (const auto& entry : fs::directory_iterator(folder))
+        for (const auto& entry : listing)
             if (entry.is_regular_file() &&
                 Matches(relative.filename().string(), entry.path().filename().string()))
                 files.push_back(entry.path());

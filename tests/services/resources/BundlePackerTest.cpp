@@ -111,7 +111,7 @@ TEST_F(BundlePacker, WritesBundlesTablesAndResources) {
 
 struct ManifestFault {
     const char* what;
-    const char* manifest;
+    std::string manifest;
     const char* message;
 };
 
@@ -159,6 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                       "a bundle name is a lower-case relative path"},
         ManifestFault{"unknown entry", R"({"bundle": []})", "unknown entry \"bundle\""},
         ManifestFault{"not json", "{", "bundles.json"},
-        ManifestFault{"number out of range", R"({"bundles": 1e999})", "number overflow"}));
+        ManifestFault{"number out of range", R"({"bundles": 1e999})", "number overflow"},
+        ManifestFault{"file name too long for the system",
+                      R"({"bundles": [{"name": "c/a", "assets": [{"file": "x)" + std::string(300, 'x') +
+                          R"("}]}]})",
+                      "File name too long"}));
 
 } // namespace
