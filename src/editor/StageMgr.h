@@ -106,6 +106,16 @@ public:
     AllTipData* CurAllTipData() const { return Current<&StageData::TipDataMap>(); }
     void CurAllTipData(const AllTipData& v) { SetCurrent<&StageData::TipDataMap>(v); }
 
+    // The entry type of one of the document's per-item maps.
+    template <auto Map>
+    using EntryOf = typename std::remove_reference_t<decltype(std::declval<StageData&>().*Map)>::mapped_type;
+    // The selected item's entry of the map (StageData::AudioDataMap, ...), or null.
+    template <auto Map> EntryOf<Map>* Current() const {
+        auto& map = (*m_StageData).*Map;
+        const auto found = map.find(m_CurrentID);
+        return found == map.end() ? nullptr : &found->second;
+    }
+
     // Whether the selection names an item of the document.
     bool HasCurrentItem() const { return m_StageData->BaseDataMap.contains(m_CurrentID); }
 
@@ -141,15 +151,6 @@ private:
     friend class Vantrel::Singleton<StageMgr>;
     StageMgr() = default;
 
-    // The entry type of one of the document's per-item maps.
-    template <auto Map>
-    using EntryOf = typename std::remove_reference_t<decltype(std::declval<StageData&>().*Map)>::mapped_type;
-
-    template <auto Map> EntryOf<Map>* Current() const {
-        auto& map = (*m_StageData).*Map;
-        const auto found = map.find(m_CurrentID);
-        return found == map.end() ? nullptr : &found->second;
-    }
     template <auto Map, class T> void SetCurrent(const T& entry) {
         if (HasCurrentItem()) ((*m_StageData).*Map).insert_or_assign(m_CurrentID, entry);
     }

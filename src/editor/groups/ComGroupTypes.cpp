@@ -1,0 +1,4 @@
+#include "editor/groups/ComGroupTypes.h"
+
+void RegisterComGroupTypes(Vantrel::TypeList& list) {
+}

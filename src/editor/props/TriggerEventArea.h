@@ -1,0 +1,22 @@
+// TriggerEventArea: the container of the property panel's behaviour groups; it finds them once and
+// hides and refreshes them together.
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Ref.h"
+
+#include <vector>
+
+class MonoComGroup;
+
+class TriggerEventArea : public Engine::Behaviour {
+public:
+    // Collects every group below the area that is active now, in hierarchy order, and initialises each.
+    void Init();
+    // Hides the rows of every group.
+    void Reset();
+    // Reset, then every group shows its rows again from the document.
+    void UpdateTriggerEventUI();
+
+    std::vector<Engine::Ref<MonoComGroup>> monoComGroups;
+};
