@@ -5,6 +5,7 @@
 #include "stage/data/ComData.h"
 #include "stage/data/StageEnums.h"
 
+#include <list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -270,7 +271,8 @@ public:
 class TriggerCounterData {
 public:
     int CounterID = 0;
-    std::vector<ConstraintData> ConstraintDataList;
+    // A list: the editor keeps references to its elements while others are added and removed.
+    std::list<ConstraintData> ConstraintDataList;
     ConstraintType constraintType = ConstraintType::Or;
     TriggerCounterType triggerCounterType = TriggerCounterType::Add;
     int Value = 0;
@@ -294,7 +296,8 @@ public:
 class CounterTriggerData {
 public:
     int TargetValue = 0;
-    std::vector<TriggerOtherData> TriggerDataList;
+    // A list: the editor keeps references to its elements while others are added and removed.
+    std::list<TriggerOtherData> TriggerDataList;
 
     template <class V> void Fields(V& v) {
         v("TargetValue", TargetValue);
@@ -307,7 +310,8 @@ class CounterData {
 public:
     int CounterID = 0;
     int InitValue = 0;
-    std::vector<CounterTriggerData> CounterTriggerDataList;
+    // A list: the editor keeps references to its elements while others are added and removed.
+    std::list<CounterTriggerData> CounterTriggerDataList;
 
     template <class V> void Fields(V& v) {
         v("CounterID", CounterID);

@@ -9,13 +9,10 @@ void CounterController::Init(CounterData* data, SceneGroup* sceneGroup) {
 
 void CounterController::CheckState() {
     if (!counterData || !dependSceneGroup) return;
-    // Index loops: a fired link may reach the scene data, but never resizes these lists.
-    for (std::size_t t = 0; t < counterData->CounterTriggerDataList.size(); ++t) {
-        const CounterTriggerData& target = counterData->CounterTriggerDataList[t];
+    // A fired link may reach the scene data, but never adds to or removes from these lists.
+    for (const CounterTriggerData& target : counterData->CounterTriggerDataList) {
         if (target.TargetValue != CurValue()) continue;
-        for (std::size_t i = 0; i < target.TriggerDataList.size(); ++i) {
-            const TriggerOtherData& link = target.TriggerDataList[i];
+        for (const TriggerOtherData& link : target.TriggerDataList)
             dependSceneGroup->OnTriggerOtherObject(link.TriggerID, link.TargetIndex, link.FitState);
-        }
     }
 }

@@ -422,7 +422,7 @@ TEST(StageDataFileTest, UnknownMembersAreSkippedAndMissingOnesKeepDefaults) {
                                   ->second.AllTriggerCounterDataMap.find(0)
                                   ->second.ConstraintDataList;
     ASSERT_EQ(constraints.size(), 1u);
-    EXPECT_EQ(constraints[0].Type, "=");
+    EXPECT_EQ(constraints.front().Type, "=");
 }
 
 TEST(StageDataFileTest, NullMemberSetsTheFieldToNull) {

@@ -54,7 +54,7 @@ TEST(TriggerCounterCompare, ConstraintsCombineByAndOrAnyOtherValue) {
     };
     for (const Case& c : cases) {
         TriggerCounterData data;
-        data.ConstraintDataList = c.constraints;
+        data.ConstraintDataList.assign(c.constraints.begin(), c.constraints.end());
         data.constraintType = c.combine;
         EXPECT_EQ(TriggerCounterController::ConditionHolds(data, 3), c.holds) << c.what;
     }
@@ -155,7 +155,7 @@ TEST_F(TriggerCounterControllerTest, ChosenChangeIsAppliedAndTheReachedValueFire
         stage->CounterDataMap[7].InitValue = 3;
         stage->BaseDataMap[2].CurrentStateIndex = 0;
         TriggerCounterData& e = Entry(0);
-        e.ConstraintDataList = c.constraints;
+        e.ConstraintDataList.assign(c.constraints.begin(), c.constraints.end());
         e.constraintType = c.combine;
         e.triggerCounterType = c.change;
         e.Value = c.value;
@@ -209,8 +209,10 @@ TEST_F(TriggerCounterControllerTest, MissingCounterEndsTheTurnButAnUnknownChange
 
 TEST_F(TriggerCounterControllerTest, LinkBackToTheOwnObjectDuringTheWalkLeavesTheTurnIntact) {
     // Reaching 4 turns object 1 to 2, whose entry adds 6 more (10); the outer turn's second entry adds 1.
-    stage->CounterDataMap[7].CounterTriggerDataList[2].TriggerDataList[0].TriggerID = 1;
-    stage->CounterDataMap[7].CounterTriggerDataList[2].TriggerDataList[0].TargetIndex = 2;
+    TriggerOtherData& link =
+        std::next(stage->CounterDataMap[7].CounterTriggerDataList.begin(), 2)->TriggerDataList.front();
+    link.TriggerID = 1;
+    link.TargetIndex = 2;
     Entry(0).Value = 1;
     Entry(1).Value = 1;
     Entry(2, 2).Value = 6;
