@@ -7,6 +7,7 @@
 #include "editor/ShowPanel.h"
 #include "editor/StageMgr.h"
 #include "editor/TipPanel.h"
+#include "editor/tree/LeftLogicPanel.h"
 #include "engine/Time.h"
 #include "services/config/tables/StageTable.h"
 #include "services/ui/UIMgr.h"
@@ -18,6 +19,7 @@
 #include "stage/runtime/GameMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 using Vantrel::UIID;
@@ -31,9 +33,12 @@ void EditorPanel::LayoutFields(Engine::PrefabFields& fields) {
     fields.Reference("m_BackBtn", m_BackBtn);
 }
 
+std::array<Vantrel::AbstractPanel*, 3> EditorPanel::Panels() const {
+    return {m_RightLogicPanel.get(), m_LeftLogicPanel.get(), m_ShowPanel.get()};
+}
+
 void EditorPanel::Awake() {
-    for (Vantrel::AbstractPanel* panel : {m_RightLogicPanel.get(), m_LeftLogicPanel.get(),
-                                          static_cast<Vantrel::AbstractPanel*>(m_ShowPanel.get())})
+    for (Vantrel::AbstractPanel* panel : Panels())
         if (panel) panel->PanelInit();
     gamingPanel = dynamic_cast<GamingPanel*>(UIMgr::S().GetPanel(UIID::GamingPanel));
     PlaceGamingPanel();
@@ -67,20 +72,19 @@ void EditorPanel::StartEditing() {
 }
 
 void EditorPanel::Start() {
-    for (Vantrel::AbstractPanel* panel : {m_RightLogicPanel.get(), m_LeftLogicPanel.get(),
-                                          static_cast<Vantrel::AbstractPanel*>(m_ShowPanel.get())})
+    for (Vantrel::AbstractPanel* panel : Panels())
         if (panel) panel->PanelOpen({});
     StartEditing();
     LoadStageData();
 }
 
 void EditorPanel::LoadStageData() {
+    if (LeftLogicPanel* tree = m_LeftLogicPanel.get()) tree->LoadStageData();
     if (ShowPanel* canvas = m_ShowPanel.get()) canvas->LoadStageData();
 }
 
 void EditorPanel::Reset() {
-    for (Vantrel::AbstractPanel* panel : {m_RightLogicPanel.get(), m_LeftLogicPanel.get(),
-                                          static_cast<Vantrel::AbstractPanel*>(m_ShowPanel.get())})
+    for (Vantrel::AbstractPanel* panel : Panels())
         if (panel) panel->PanelClose();
 }
 

@@ -10,9 +10,11 @@
 #include "engine/ui/Button.h"
 #include "services/ui/AbstractPanel.h"
 
+#include <array>
 #include <string>
 
 class GamingPanel;
+class LeftLogicPanel;
 class ShowPanel;
 
 class EditorPanel : public Engine::Behaviour {
@@ -42,7 +44,7 @@ public:
 
     // Set by the screen's layout; the tree and the property panel may be missing.
     Engine::Ref<Vantrel::AbstractPanel> m_RightLogicPanel;
-    Engine::Ref<Vantrel::AbstractPanel> m_LeftLogicPanel;
+    Engine::Ref<LeftLogicPanel> m_LeftLogicPanel;
     Engine::Ref<ShowPanel> m_ShowPanel;
     // The game's in-stage panel, made and initialised once when the screen wakes and kept in the preview
     // layer; stage play reaches it as the game's one GamingPanel.
@@ -57,6 +59,8 @@ protected:
     void Awake() override;
 
 private:
+    // The property panel, the item tree and the canvas; null where the layout has none.
+    std::array<Vantrel::AbstractPanel*, 3> Panels() const;
     // Puts the gaming panel back into the preview layer (stage play may have moved it to its layer).
     void PlaceGamingPanel();
     void ShowPreview(bool show);

@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/pool/GameObjectPool.h"
 #include "editor/EditorDataMgr.h"
+#include "editor/EditorEventArgs.h"
 #include "editor/StageMgr.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -21,13 +22,9 @@ using Vantrel::EventParams;
 using Vantrel::EventSystem;
 using Vantrel::GEID;
 
-namespace {
+using EditorEventArgs::ItemOf;
 
-// The item ID of the event's first argument, or `fallback` without one.
-int ItemOf(const EventParams& args, int fallback) {
-    const int* id = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    return id ? *id : fallback;
-}
+namespace {
 
 // Adds the controller to the object and binds it to the item's entry of its map (none when the map has none).
 template <class C, class Map> C* Mount(Engine::GameObject* go, Map& map, int id) {

@@ -126,10 +126,25 @@ void Console(std::string_view line) {
 void Fail(const std::exception& error, std::string_view message, Report where) {
     Engine::ConsoleWrite(Engine::ConsoleLevel::Exception,
                          Vantrel::ShortTypeName(typeid(error)) + ": " + error.what());
+    if (message.empty()) return;
     if (where == Report::Tip)
         TipPanel::Send(std::string(message));
     else
         Console(message);
+}
+
+std::optional<int> TryInt(std::string_view text, std::string_view message, Report where) {
+    try {
+        return ParseInt(text);
+    } catch (const std::exception& e) {
+        Fail(e, message, where);
+        return std::nullopt;
+    }
+}
+
+void OnEndEdit(Engine::InputField* field, Engine::Behaviour* owner,
+               std::function<void(const std::string&)> handler) {
+    if (field) field->onEndEdit().AddListener(Guard(owner, std::move(handler)));
 }
 
 void OnClick(Engine::Button* button, Engine::Behaviour* owner, std::function<void()> handler) {
@@ -154,14 +169,7 @@ void OnInt(Engine::InputField* field, Engine::Behaviour* owner, std::string mess
            std::function<void(int)> handler) {
     OnText(field, owner,
            [message = std::move(message), where, handler = std::move(handler)](const std::string& text) {
-               int value = 0;
-               try {
-                   value = ParseInt(text);
-               } catch (const std::exception& e) {
-                   Fail(e, message, where);
-                   return;
-               }
-               handler(value);
+               if (const std::optional<int> value = TryInt(text, message, where)) handler(*value);
            });
 }
 

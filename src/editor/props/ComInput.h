@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,10 +50,18 @@ float ParseFloat(std::string_view text);
 
 // One line on the engine console.
 void Console(std::string_view line);
-// The exception ("FormatException: ...") on the console, then the message on the console or the toast.
+// The exception ("FormatException: ...") on the console, then the message (unless empty) on the console or
+// the toast.
 void Fail(const std::exception& error, std::string_view message, Report where);
 
+// The number, or nothing once the exception and the message were reported (empty text included).
+std::optional<int> TryInt(std::string_view text, std::string_view message, Report where);
+
 // The binders below tie a control to a row's handler; the handler runs only while `owner` lives.
+
+// The end of an edit, the text as typed (the panels' own fields, which keep line breaks).
+void OnEndEdit(Engine::InputField* field, Engine::Behaviour* owner,
+               std::function<void(const std::string&)> handler);
 
 // A button's click.
 void OnClick(Engine::Button* button, Engine::Behaviour* owner, std::function<void()> handler);

@@ -13,19 +13,7 @@
 using Vantrel::EventSystem;
 using Vantrel::GEID;
 
-namespace {
-
-// The number, or nothing after the exception went to the console and the message to the toast.
-std::optional<int> ParseOrTip(std::string_view text, std::string_view message) {
-    try {
-        return ComInput::ParseInt(text);
-    } catch (const std::exception& e) {
-        ComInput::Fail(e, message, ComInput::Report::Tip);
-        return std::nullopt;
-    }
-}
-
-} // namespace
+using ComInput::Report;
 
 void RightLogicPanel::LayoutFields(Engine::PrefabFields& fields) {
     fields.Reference("m_Text_ID", m_Text_ID);
@@ -96,7 +84,8 @@ void RightLogicPanel::UpdateBaseUI() {
 void RightLogicPanel::OnChangeStateIndex(const std::string& index) {
     BaseData* item = StageMgr::S().m_CurrentBaseData();
     if (index.empty() || !item) return;
-    const std::optional<int> state = ParseOrTip(index, "ChangeStateIndex Format is wrong.");
+    const std::optional<int> state =
+        ComInput::TryInt(index, "ChangeStateIndex Format is wrong.", Report::Tip);
     if (!state) return;
     item->CurrentStateIndex = *state;
     EventSystem::S().Send(GEID::UpdateGamingObject);
@@ -105,7 +94,7 @@ void RightLogicPanel::OnChangeStateIndex(const std::string& index) {
 void RightLogicPanel::OnChangeParentID(const std::string& id) {
     StageMgr& doc = StageMgr::S();
     if (id.empty() || !doc.HasCurrentItem()) return;
-    const std::optional<int> parent = ParseOrTip(id, "ChangeParentID Format is wrong.");
+    const std::optional<int> parent = ComInput::TryInt(id, "ChangeParentID Format is wrong.", Report::Tip);
     if (!parent) return;
     const int self = doc.m_CurrentID;
     if (!ItemLinks::SetParent(*doc.m_StageData, self, *parent)) {
@@ -125,7 +114,8 @@ void RightLogicPanel::OnChangeChildID(const std::string& ids) {
         const std::string_view part = std::string_view(ids).substr(start, comma - start);
         start = comma + 1;
         if (part.empty()) continue;
-        const std::optional<int> child = ParseOrTip(part, "ChangeChildID Format is wrong.");
+        const std::optional<int> child =
+            ComInput::TryInt(part, "ChangeChildID Format is wrong.", Report::Tip);
         if (!child) return;
         children.push_back(*child);
     }

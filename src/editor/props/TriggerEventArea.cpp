@@ -1,7 +1,10 @@
 #include "editor/props/TriggerEventArea.h"
 
+#include "editor/counter/CounterComGroup.h"
 #include "editor/props/MonoComGroup.h"
 #include "engine/GameObject.h"
+
+#include <typeinfo>
 
 void TriggerEventArea::Init() {
     monoComGroups.clear();
@@ -13,11 +16,15 @@ void TriggerEventArea::Init() {
 
 void TriggerEventArea::Reset() {
     for (const Engine::Ref<MonoComGroup>& group : monoComGroups)
-        if (MonoComGroup* live = group.get()) live->Reset();
+        if (MonoComGroup* live = group.get(); live && !IsSceneGroup(*live)) live->Reset();
 }
 
 void TriggerEventArea::UpdateTriggerEventUI() {
     Reset();
     for (const Engine::Ref<MonoComGroup>& group : monoComGroups)
-        if (MonoComGroup* live = group.get()) live->UpdateUI();
+        if (MonoComGroup* live = group.get(); live && !IsSceneGroup(*live)) live->UpdateUI();
+}
+
+bool TriggerEventArea::IsSceneGroup(const MonoComGroup& group) {
+    return typeid(group) == typeid(CounterComGroup);
 }

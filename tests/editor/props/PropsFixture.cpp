@@ -20,6 +20,23 @@ RightLogicPanel& PropsFixture::Panel() const {
     return *panel;
 }
 
+LeftLogicPanel& PropsFixture::Tree() const {
+    LeftLogicPanel* tree = Engine::FindObjectOfType<LeftLogicPanel>();
+    if (!tree) throw std::logic_error("the editor has no item tree");
+    return *tree;
+}
+
+LeftBottomPanel& PropsFixture::Fields() const {
+    LeftBottomPanel* fields = Tree().leftBottomPanel.get();
+    if (!fields) throw std::logic_error("the item tree has no stage-field panel");
+    return *fields;
+}
+
+void PropsFixture::Press(Engine::Button* button) {
+    ASSERT_NE(button, nullptr);
+    button->onClick().Invoke();
+}
+
 ProbeComGroup& PropsFixture::MakeProbeGroup(float rowHeight) {
     Engine::GameObject* templ = Engine::GameObject::CreateUI("ProbeCom");
     templ->rectTransform()->SetSizeDelta({400.0f, rowHeight});

@@ -6,6 +6,9 @@
 #include "editor/props/ComKinds.h"
 #include "editor/props/KeyedComGroup.h"
 #include "editor/props/RightLogicPanel.h"
+#include "editor/tree/LeftBottomPanel.h"
+#include "editor/tree/LeftLogicPanel.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 
 #include <string>
@@ -40,6 +43,11 @@ protected:
     // Ends an edit of the field with the text, as typing it and pressing Return does.
     static void Type(Engine::InputField* field, const std::string& text);
     RightLogicPanel& Panel() const;
+    // The item tree and its stage-field panel.
+    LeftLogicPanel& Tree() const;
+    LeftBottomPanel& Fields() const;
+    // Clicks the button as a press and release on it do.
+    static void Press(Engine::Button* button);
     // A probe group under the property panel, its template row `rowHeight` high, initialised.
     ProbeComGroup& MakeProbeGroup(float rowHeight);
 };
