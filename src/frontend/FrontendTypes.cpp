@@ -26,6 +26,8 @@
 #include "frontend/menus/StandbyPanel.h"
 #include "frontend/menus/StartBattlePanel.h"
 #include "frontend/menus/SubStageMapItem.h"
+#include "frontend/rewards/AchieveChapter.h"
+#include "frontend/rewards/AchieveUncounted.h"
 #include "frontend/rewards/AchievementComponent.h"
 #include "frontend/rewards/AddHPPanel.h"
 #include "frontend/rewards/GamingRewardPanel.h"
@@ -63,6 +65,12 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     list.Add<AchievementComponent>();
     list.Add<AchievementAwakeSystem>();
     list.Add<AchievementDestroySystem>();
+    list.Add<AchieveAttribute>();
+    list.Add<Achievement>();
+    list.Add<AchievePart>();
+    list.Add<AchieveChapter>();
+    list.Add<AchieveItemCollect>();
+    list.Add<AchievePassStage>();
 
     AddPanel<LoadingPanel>(list, UIID::LoadingPanel);
     AddPanel<MainPanel>(list, UIID::MainPanel);

@@ -1,13 +1,20 @@
 // AchievementComponent: the achievement service, added last by the start-up sequence, once the save is
-// loaded. Its awake system publishes it, its destroy system clears it.
+// loaded. Its awake system publishes it and builds the tree; its destroy system clears it.
 #pragma once
 
+#include "core/collections/OrderedMap.h"
 #include "core/entity/Entity.h"
 #include "core/system/ObjectSystem.h"
+#include "frontend/rewards/AchieveChapter.h"
+
+#include <memory>
 
 class AchievementComponent : public Vantrel::Entity {
 public:
     static inline AchievementComponent* S = nullptr;
+
+    // Chapter to its node, in order of first appearance in the table.
+    Vantrel::OrderedMap<int, std::unique_ptr<AchieveChapter>> chapterMap;
 };
 
 class AchievementAwakeSystem : public Vantrel::AwakeSystem<AchievementComponent> {

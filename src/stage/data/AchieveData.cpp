@@ -24,6 +24,11 @@ void AchieveData::SetReward(int id) {
     SetDirty();
 }
 
+const SingleAchieveData* AchieveData::Find(int id) const {
+    const auto found = dataMap.find(id);
+    return found == dataMap.end() ? nullptr : &found->second;
+}
+
 SingleAchieveData& AchieveData::Record(int id) {
     auto [record, added] = dataMap.try_emplace(id);
     if (added) record->second.ID = id;

@@ -25,6 +25,8 @@ public:
     // Both make the record of `id` when the save has none yet (an achievement added after it was made).
     void UpdateValue(int id, int value);
     void SetReward(int id);
+    // The record of `id`, or null when the save has none (it then reads as a count of 0, not claimed).
+    const SingleAchieveData* Find(int id) const;
 
     template <class V> void Fields(V& v) { v("dataMap", dataMap); }
 
