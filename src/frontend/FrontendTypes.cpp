@@ -29,6 +29,9 @@
 #include "frontend/rewards/AchieveChapter.h"
 #include "frontend/rewards/AchieveUncounted.h"
 #include "frontend/rewards/AchievementComponent.h"
+#include "frontend/rewards/AchievementItem.h"
+#include "frontend/rewards/AchievementPanel.h"
+#include "frontend/rewards/AchievementPart.h"
 #include "frontend/rewards/AddHPPanel.h"
 #include "frontend/rewards/GamingRewardPanel.h"
 #include "frontend/rewards/SavingPotPanel.h"
@@ -97,4 +100,7 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     list.Add<StagePreItem>().With(Vantrel::PrefabComponentAttribute::For<StagePreItem>());
     list.Add<SubStageMapItem>().With(Vantrel::PrefabComponentAttribute::For<SubStageMapItem>());
     list.Add<PanelLink>().With(Vantrel::PrefabComponentAttribute::For<PanelLink>());
+    list.Add<AchievementPanel>();
+    list.Add<AchievementPart>().With(Vantrel::PrefabComponentAttribute::For<AchievementPart>());
+    list.Add<AchievementItem>().With(Vantrel::PrefabComponentAttribute::For<AchievementItem>());
 }

@@ -7,6 +7,7 @@
 #include "frontend/menus/MainTop.h"
 #include "frontend/menus/StageChoicePanel.h"
 #include "frontend/menus/SubStageMapItem.h"
+#include "frontend/rewards/AchievementPanel.h"
 #include "services/audio/AudioDefine.h"
 #include "services/audio/AudioMgr.h"
 #include "services/config/tables/ChapterTable.h"
@@ -44,6 +45,8 @@ void ChapterChoicePanel::LayoutFields(Engine::PrefabFields& fields) {
     fields.Reference("shopBtn", shopBtn);
     fields.Reference("exhibitBtn", exhibitBtn);
     fields.Reference("signBtn", signBtn);
+    fields.Reference("achieveBtn", achieveBtn);
+    fields.Reference("achievementPanel", achievementPanel);
     fields.Reference("bookTrans", bookTrans);
     fields.Reference("stageChoicePanel", stageChoicePanel);
     fields.Reference("chapterItemTransPar", chapterItemTransPar);
@@ -58,6 +61,11 @@ void ChapterChoicePanel::OnPanelInit() {
     if (shopBtn) shopBtn->onClick().AddListener([this] { OnClickShop(); });
     if (exhibitBtn) exhibitBtn->onClick().AddListener([this] { OnClickExhibit(); });
     if (signBtn) signBtn->onClick().AddListener([this] { OnClickSign(); });
+    if (achieveBtn) achieveBtn->onClick().AddListener([this] { OnClickAchieve(); });
+    if (AchievementPanel* achievements = achievementPanel.get()) {
+        achievements->PanelInit();
+        achievements->gameObject()->SetActive(false);
+    }
     resLoader = Vantrel::ResLoader::Allocate();
     chapterItemPool = std::make_shared<Vantrel::GameObjectPool>();
     chapterItemPool->InitPool("ChapterItemPool", LoadItemTemplate(), nullptr, kPoolMax, kPoolInit);
@@ -87,6 +95,7 @@ void ChapterChoicePanel::OnPanelOpen(const std::vector<std::any>& args) {
 
 void ChapterChoicePanel::OnPanelClose() {
     if (MainTop* bar = mainTop.get()) bar->PanelClose();
+    if (AchievementPanel* achievements = achievementPanel.get()) achievements->PanelClose();
 }
 
 void ChapterChoicePanel::SetChapterItems() {
@@ -160,6 +169,16 @@ void ChapterChoicePanel::OnClickExhibit() {
 void ChapterChoicePanel::OnClickSign() {
     Click();
     Vantrel::UIMgr::S().OpenPanel(UIID::SevenDayPanel);
+}
+
+void ChapterChoicePanel::OnClickAchieve() {
+    AchievementPanel* achievements = achievementPanel.get();
+    const PlayerData* player = PlayerData::S;
+    if (!achievements || !achieveBtn || !player) return;
+    Engine::Transform* parent = achievements->transform()->parent();
+    const Engine::Vec3 from = achieveBtn->transform()->position();
+    achievements->PanelOpen(
+        {player->MainStageData.NewestStageData.Chapter, parent ? parent->InverseTransformPoint(from) : from});
 }
 
 void ChapterChoicePanel::ResetBookTrans() {

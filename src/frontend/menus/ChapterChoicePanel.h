@@ -1,6 +1,6 @@
 // ChapterChoicePanel: the chapter screen. One card per chapter row on the book, the resource bar, the newest
 // chapter's side-mission markers on the book's map, and the stage list that slides in while the book folds
-// away. Buttons open the shop, the exhibits and the sign-in calendar.
+// away. Buttons open the shop, the exhibits, the sign-in calendar and the achievements.
 #pragma once
 
 #include "core/collections/OrderedMap.h"
@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class AchievementPanel;
 class ChapterItem;
 class MainTop;
 class StageChoicePanel;
@@ -46,6 +47,8 @@ public:
     // The inventory for viewing.
     void OnClickExhibit();
     void OnClickSign();
+    // The newest chapter's achievements, grown out of the button.
+    void OnClickAchieve();
     // Unfolds the book.
     void ResetBookTrans();
 
@@ -54,6 +57,8 @@ public:
     Engine::Ref<Engine::Button> shopBtn;
     Engine::Ref<Engine::Button> exhibitBtn;
     Engine::Ref<Engine::Button> signBtn;
+    Engine::Ref<Engine::Button> achieveBtn;
+    Engine::Ref<AchievementPanel> achievementPanel;
     Engine::Ref<Engine::Transform> bookTrans;
     Engine::Ref<StageChoicePanel> stageChoicePanel;
     Engine::Ref<Engine::Transform> chapterItemTransPar;

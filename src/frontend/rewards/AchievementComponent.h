@@ -1,5 +1,6 @@
 // AchievementComponent: the achievement service, added last by the start-up sequence, once the save is
-// loaded. Its awake system publishes it and builds the tree; its destroy system clears it.
+// loaded. Its awake system publishes it, builds the tree and arms the in-stage reward offer's opener; its
+// destroy system undoes them.
 #pragma once
 
 #include "core/collections/OrderedMap.h"

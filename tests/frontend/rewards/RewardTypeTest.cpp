@@ -32,4 +32,4 @@ TEST(RewardTypeTest, EachCurrencyGrantChangesItsOwnCounter) {
     EXPECT_FALSE(GrantReward(RewardType::Coin, 1));
 }
 
-}  // namespace
+} // namespace
