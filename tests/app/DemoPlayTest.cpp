@@ -9,20 +9,26 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/RectTransform.h"
 #include "engine/SceneGraph.h"
 #include "engine/SceneManager.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/sdk/Attribution.h"
 #include "engine/sdk/DeviceIdentifier.h"
 #include "engine/ui/Button.h"
 #include "frontend/ads/SDKConfig.h"
 #include "frontend/analytics/AdjustDefine.h"
 #include "frontend/analytics/DataAnalysisComponent.h"
+#include "frontend/rewards/AchievementItem.h"
+#include "frontend/rewards/GamingRewardPanel.h"
+#include "frontend/rewards/RewardType.h"
 #include "guide/GuideComponent.h"
 #include "guide/IRuntimeParam.h"
 #include "guide/params/UINodeFinder.h"
+#include "services/config/tables/ConstTable.h"
 #include "services/save/Encrypt.h"
 #include "services/save/SaveSetting.h"
 #include "services/ui/UIMgr.h"
@@ -215,6 +221,10 @@ protected:
     void PlayPorch() {
         KnockOnTheDoor();
         EXPECT_EQ(State("Enter", 1), 1) << "the knocks open the door";
+        LeavePorch();
+    }
+    // The porch with its door open: the pot moved off the letter, the letter taken, the door into the study.
+    void LeavePorch() {
         EXPECT_TRUE(Tap(6));
         EXPECT_TRUE(Tap(5));
         // The letter is shown flying into the inventory, which holds the scene until it is done.
@@ -1305,6 +1315,169 @@ TEST_F(GalleryTest, GuideHoles) {
                                                 finder("Scenes/Scene_Enter/3")});
     player->Wait(5);
     Shot("18_guide_holes.png");
+}
+
+// The HP and reward offers with the SDK settings the package ships, the stand-in's adverts closed by taps:
+// out of HP, the chapter's enter button offers an advert for HP; in stage 1-1 the in-stage offer slides in
+// and is accepted, and its advert after the stage pays the row it showed; the chapter screen's achievements
+// then show the watched advert.
+class RewardPlayTest : public DemoPlayTest {
+protected:
+    void SetUp() override {
+        ProgramFixture::SetUp();
+        if (!IsSkipped()) Launch(true);
+    }
+    static std::string RewardUnit() {
+        const SDKConfig* config = SDKConfig::S();
+        return config && !config->adsConfig.maxAdsConfig.adParamsList.empty()
+                   ? config->adsConfig.maxAdsConfig.adParamsList.front().adUnitId()
+                   : std::string();
+    }
+    // Taps `button` once the rewarded unit has loaded, then the advert's close control once it shows.
+    void WatchAdvertFrom(const std::string& button) {
+        Engine::AdMediation& sdk = Engine::AdMediation::Current();
+        ASSERT_TRUE(app->StepUntil([&] { return sdk.IsRewardedAdReady(RewardUnit()); }, 60 * 30));
+        ASSERT_TRUE(player->TapWidget(button)) << button;
+        CloseAdvert();
+    }
+    void CloseAdvert() {
+        ASSERT_TRUE(
+            player->WaitUntil([&] { return player->FindWidget("AdOverlay/Close") != nullptr; }, 60 * 30))
+            << "no advert with a close control";
+        ASSERT_TRUE(player->TapWidget("AdOverlay/Close"));
+        player->Wait(30);
+    }
+    // The chapter screen's achievement row whose description is `text`; null when none shows.
+    const Engine::Transform* AchievementRow(const std::string& text) const {
+        const Engine::GameObject* content =
+            player->FindWidget("ChapterChoicePanel/AchievementPanel/Scroll/Viewport/Content");
+        if (!content) return nullptr;
+        for (const auto* part : content->GetComponentsInChildren<AchievementItem>())
+            if (part->descriptionText && part->descriptionText->text() == text) return part->transform();
+        return nullptr;
+    }
+    bool OpenAchievements() {
+        if (!player->TapWidget("ChapterChoicePanel/AchieveBtn")) return false;
+        player->Wait(30);
+        const Engine::GameObject* panel = player->FindWidget("ChapterChoicePanel/AchievementPanel");
+        return panel && panel->transform()->localScale().x >= 1.0f;
+    }
+    // How full the row's progress bar is.
+    static float Progress(const Engine::Transform& row) {
+        const auto* bar = dynamic_cast<const Engine::RectTransform*>(row.Find("Bar"));
+        const auto* fill = dynamic_cast<const Engine::RectTransform*>(row.Find("Bar/Fill"));
+        return bar && fill && bar->rect().width > 0 ? fill->rect().width / bar->rect().width : -1.0f;
+    }
+    static int Amount(RewardType type) {
+        const PlayerData& data = *PlayerData::S;
+        switch (type) {
+        case RewardType::HP:
+            return data.Hp();
+        case RewardType::Glass:
+            return data.GlassSum;
+        case RewardType::Star:
+            return data.MainStageData.TotalStar;
+        case RewardType::Coin:
+            return data.GoldCoin;
+        }
+        return 0;
+    }
+};
+
+TEST_F(RewardPlayTest, AdvertsRefillHPAndPayTheAcceptedInStageOffer) {
+    PassTutorial();
+    Close();
+    EditSave([](nlohmann::json& save) {
+        save["BaseHp"] = 0;
+        save["PurchaseHp"] = 0;
+    });
+    Launch();
+    ASSERT_TRUE(WaitForTitle());
+    ASSERT_TRUE(OpenChapters());
+    ASSERT_EQ(PlayerData::S->Hp(), 0);
+    ASSERT_TRUE(TapIn(ChapterCard(1), "EnterBtn"));
+    ASSERT_TRUE(app->StepUntil([&] { return Shown(UIID::AddHPPanel); }, 60));
+    EXPECT_EQ(Label("AddHPPanel/AdPanel/RemainTime"), "Offers left today: 3");
+    WatchAdvertFrom("AddHPPanel/AdPanel/AcceptBtn");
+    EXPECT_EQ(PlayerData::S->Hp(), ConstTable::S()->ADGainHP);
+    EXPECT_FALSE(Shown(UIID::AddHPPanel));
+
+    ASSERT_TRUE(TapIn(ChapterCard(1), "EnterBtn"));
+    // The porch resumes with its door open; the offer comes 40 s of play after the start.
+    ASSERT_TRUE(WaitForStage(1));
+    ASSERT_TRUE(app->StepUntil(
+        [&] { return player->FindWidget("GamingRewardPanel/SavingPotBtn") != nullptr; }, 60 * 45))
+        << "no offer within 45 s of play";
+    player->Wait(30);
+    auto* offer = dynamic_cast<GamingRewardPanel*>(UIMgr::S().GetPanelLoaded(UIID::GamingRewardPanel));
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->gamingRewardData);
+    const RewardType kind = *RewardTypeFrom(offer->gamingRewardData->Type);
+    const int sum = offer->gamingRewardData->Sum;
+    ASSERT_TRUE(player->TapWidget("GamingRewardPanel/SavingPotBtn"));
+    ASSERT_TRUE(player->TapWidget("GamingRewardPanel/Panel/Box/AcceptBtn"));
+    EXPECT_FALSE(Shown(UIID::GamingRewardPanel));
+
+    LeavePorch();
+    ASSERT_TRUE(WaitForStage(1, "Room"));
+    PlayStudyClues();
+    PlayStudyDrawer();
+    ASSERT_TRUE(player->WaitUntil([&] { return player->FindWidget("AdOverlay/Close") != nullptr; }, 60 * 30))
+        << "no advert after the stage";
+    const int before = Amount(kind);
+    ASSERT_TRUE(player->TapWidget("AdOverlay/Close"));
+    player->Wait(30);
+    EXPECT_EQ(Amount(kind), before + sum) << RewardTypeName(kind);
+    const std::vector<std::string> events = AnalyticsEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), "AD_Reward_Gaming"), events.end());
+    ASSERT_TRUE(WaitForStage(2));
+
+    Close();
+    Launch();
+    ASSERT_TRUE(WaitForTitle());
+    ASSERT_TRUE(OpenChapters());
+    ASSERT_TRUE(OpenAchievements());
+    const Engine::Transform* watch = AchievementRow("Watch 2 adverts");
+    ASSERT_NE(watch, nullptr);
+    EXPECT_NEAR(Progress(*watch), 0.5f, 0.01f) << "the HP offer's advert counts nothing";
+}
+
+TEST_F(RewardPlayTest, AFinishedAchievementIsClaimedOnTheChapterScreen) {
+    PassTutorial();
+    Close();
+    EditSave([](nlohmann::json& save) { save["AchieveData"]["dataMap"]["101"]["CurValue"] = 2; });
+    const int coins = Save()["GoldCoin"].get<int>();
+    const int glasses = Save()["GlassSum"].get<int>();
+    Launch();
+    ASSERT_TRUE(WaitForTitle());
+    ASSERT_TRUE(OpenChapters());
+    ASSERT_TRUE(OpenAchievements());
+    const Engine::Transform* watch = AchievementRow("Watch 2 adverts");
+    const Engine::Transform* shop = AchievementRow("Buy HP in the shop once");
+    ASSERT_NE(watch, nullptr);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NEAR(Progress(*watch), 1.0f, 0.01f);
+    EXPECT_NEAR(Progress(*shop), 0.0f, 0.01f);
+
+    ASSERT_TRUE(TapIn(shop, "ClaimBtn"));
+    EXPECT_FALSE(Active(shop, "Claimed")) << "an unfinished one is not claimed";
+    ASSERT_TRUE(TapIn(watch, "ClaimBtn"));
+    EXPECT_TRUE(Active(watch, "Claimed"));
+    EXPECT_EQ(PlayerData::S->GoldCoin, coins + 50);
+    EXPECT_EQ(PlayerData::S->GlassSum, glasses + 1);
+    ASSERT_TRUE(TapIn(watch, "ClaimBtn"));
+    EXPECT_EQ(PlayerData::S->GoldCoin, coins + 50) << "claimed once";
+
+    ASSERT_TRUE(player->TapWidget("ChapterChoicePanel/AchievementPanel/CloseBtn"));
+    player->Wait(30);
+    EXPECT_FLOAT_EQ(player->FindWidget("ChapterChoicePanel/AchievementPanel")->transform()->localScale().x,
+                    0.0f);
+    Close();
+    const nlohmann::json saved = Save();
+    EXPECT_TRUE(saved["AchieveData"]["dataMap"]["101"]["Rewarded"].get<bool>());
+    EXPECT_FALSE(saved["AchieveData"]["dataMap"]["102"]["Rewarded"].get<bool>());
+    const std::vector<std::string> events = AnalyticsEvents();
+    EXPECT_NE(std::find(events.begin(), events.end(), "Achievement_Rewarded_101"), events.end());
 }
 
 } // namespace
