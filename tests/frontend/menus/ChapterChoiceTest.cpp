@@ -20,16 +20,7 @@
 
 namespace {
 
-// An inactive copy of the content's layout below the panel, as the asset loader gives it.
-Engine::GameObject* TemplateBelow(const std::string& name, Engine::Transform* parent) {
-    Engine::GameObject* copy = MenuTest::BuildLayout(name);
-    if (!copy) return nullptr;
-    Engine::GameObject* canvas = copy->transform()->parent()->gameObject();
-    copy->transform()->SetParent(parent, false);
-    copy->SetActive(false);
-    Engine::Destroy(canvas);
-    return copy;
-}
+using MenuTest::TemplateBelow;
 
 class TestChapterChoicePanel final : public ChapterChoicePanel {
 protected:
@@ -40,11 +31,7 @@ protected:
     Engine::GameObject* LoadItemTemplate() override { return TemplateBelow("StagePreItem", transform()); }
 };
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
+using MenuTest::Replace;
 
 class ChapterChoiceTest : public MenuTest::MenuFixture {
 protected:

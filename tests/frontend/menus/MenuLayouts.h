@@ -46,6 +46,24 @@ inline Engine::GameObject* BuildLayout(const std::string& name,
     return BuildLayoutText(StageDataTest::ReadLayout(name), name, std::move(assets));
 }
 
+// The text with every `from` replaced by `to`.
+inline std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// An inactive copy of the content's layout below `parent`, as the asset loader gives a template.
+inline Engine::GameObject* TemplateBelow(const std::string& name, Engine::Transform* parent) {
+    Engine::GameObject* copy = BuildLayout(name);
+    if (!copy) return nullptr;
+    Engine::GameObject* canvas = copy->transform()->parent()->gameObject();
+    copy->transform()->SetParent(parent, false);
+    copy->SetActive(false);
+    Engine::Destroy(canvas);
+    return copy;
+}
+
 // The panel component T of the layout `name`, built and initialised (not opened); null when it is missing.
 template <class T>
 T* BuildPanel(const std::string& name, std::function<Engine::AssetPtr(std::string_view)> assets = {}) {
