@@ -26,12 +26,7 @@
 #include "frontend/menus/StandbyPanel.h"
 #include "frontend/menus/StartBattlePanel.h"
 #include "frontend/menus/SubStageMapItem.h"
-#include "frontend/rewards/AchieveChapter.h"
-#include "frontend/rewards/AchieveUncounted.h"
-#include "frontend/rewards/AchievementComponent.h"
-#include "frontend/rewards/AchievementItem.h"
-#include "frontend/rewards/AchievementPanel.h"
-#include "frontend/rewards/AchievementPart.h"
+#include "frontend/rewards/AchievementTypes.h"
 #include "frontend/rewards/AddHPPanel.h"
 #include "frontend/rewards/GamingRewardPanel.h"
 #include "frontend/rewards/SavingPotPanel.h"
@@ -65,15 +60,7 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     list.Add<DataAnalysisAttribute>();
     list.Add<FirebaseAnalysisAdapter>().As<DataAnalysisAdapter>().With<DataAnalysisAttribute>();
     list.Add<AdjustAnalysisAdapter>().As<DataAnalysisAdapter>().With<DataAnalysisAttribute>();
-    list.Add<AchievementComponent>();
-    list.Add<AchievementAwakeSystem>();
-    list.Add<AchievementDestroySystem>();
-    list.Add<AchieveAttribute>();
-    list.Add<Achievement>();
-    list.Add<AchievePart>();
-    list.Add<AchieveChapter>();
-    list.Add<AchieveItemCollect>();
-    list.Add<AchievePassStage>();
+    RegisterAchievementTypes(list);
 
     AddPanel<LoadingPanel>(list, UIID::LoadingPanel);
     AddPanel<MainPanel>(list, UIID::MainPanel);
@@ -100,7 +87,4 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     list.Add<StagePreItem>().With(Vantrel::PrefabComponentAttribute::For<StagePreItem>());
     list.Add<SubStageMapItem>().With(Vantrel::PrefabComponentAttribute::For<SubStageMapItem>());
     list.Add<PanelLink>().With(Vantrel::PrefabComponentAttribute::For<PanelLink>());
-    list.Add<AchievementPanel>();
-    list.Add<AchievementPart>().With(Vantrel::PrefabComponentAttribute::For<AchievementPart>());
-    list.Add<AchievementItem>().With(Vantrel::PrefabComponentAttribute::For<AchievementItem>());
 }

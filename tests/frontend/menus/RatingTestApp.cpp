@@ -1,18 +1,10 @@
 #include "frontend/menus/RatingTestApp.h"
 
-#include "core/id/IdGenerator.h"
 #include "core/system/AssemblySystem.h"
-#include "core/system/CoreTypes.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/assets/PrefabAssets.h"
-#include "services/resources/ResComponent.h"
-#include "services/resources/ResourcesTypes.h"
-#include "services/ui/UIDataComponent.h"
+#include "frontend/PanelTestApp.h"
 #include "services/ui/UIPanelAttribute.h"
-#include "services/ui/UIRoot.h"
-#include "services/ui/UITypes.h"
-#include "stage/data/StageLayouts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -32,34 +24,16 @@ const fs::path kContent = fs::path(QUORVANE_SOURCE_DIR) / "content";
 } // namespace
 
 RatingTestApp::RatingTestApp() {
-    const fs::path resources = m_Data.Path() / "Resources";
-    fs::create_directories(resources);
-    fs::copy(kContent / "layouts" / "Resources", resources, fs::copy_options::recursive);
-    fs::copy_file(kContent / "layouts" / "EvaluatePanel.prefab",
-                  resources / "UI" / "Panels" / "EvaluatePanel.prefab");
+    PanelTest::CopyPanelLayouts(m_Data.Path(), {"EvaluatePanel"});
     fs::create_directories(m_Data.Path() / "Settings");
-
-    Engine::AppOptions options;
-    options.dataPath = m_Data.Str();
-    options.packageDir = m_Data.Str();
-    options.frameWidth = 150;
-    options.frameHeight = 267;
-    m_App = std::make_unique<TestSupport::HeadlessApp>(options);
+    m_App = PanelTest::MakeApp(m_Data.Path());
     TypeList list("RatingTests");
-    RegisterCoreTypes(list);
-    RegisterResourcesTypes(list);
-    RegisterUITypes(list);
+    PanelTest::RegisterPanelFramework(list);
     list.Add<EvaluatePanel>().With(
         UIPanelAttribute(UIID::EvaluatePanel, "EvaluatePanel", false, PanelShowMode::Normal));
     list.Add<EmailPanel>();
     AssemblySystem::S().Add(list);
-    m_Scene = Scene::Create(IdGenerator::Instance().GenerateInstanceId(), 0, SceneType::Process, "Process",
-                            nullptr);
-    m_Scene->AddComponent<ResComponent>();
-    m_Scene->AddComponent<UIDataComponent>();
-    // the stage's layout components, the translated labels among them
-    StageDataTest::RegisterStageLayoutTypes(Engine::PrefabAssets::Current().types());
-    if (UIRoot::CreateFromLayout() == nullptr) ADD_FAILURE() << "the UI root layout did not load";
+    m_Scene = PanelTest::StartPanelServices();
 }
 
 RatingTestApp::~RatingTestApp() {

@@ -7,6 +7,7 @@
 #include "frontend/rewards/AchieveChapter.h"
 #include "frontend/rewards/AchieveUncounted.h"
 #include "frontend/rewards/AchievementComponent.h"
+#include "frontend/rewards/AchievementTypes.h"
 #include "stage/data/PlayerData.h"
 #include "stage/data/TableSetup.h"
 
@@ -26,18 +27,6 @@ struct Row {
     int target;
     std::string reward;
 };
-
-inline void RegisterAchievementTypes(Vantrel::TypeList& list) {
-    list.Add<AchievementComponent>();
-    list.Add<AchievementAwakeSystem>();
-    list.Add<AchievementDestroySystem>();
-    list.Add<AchieveAttribute>();
-    list.Add<Achievement>();
-    list.Add<AchievePart>();
-    list.Add<AchieveChapter>();
-    list.Add<AchieveItemCollect>();
-    list.Add<AchievePassStage>();
-}
 
 inline void PublishAchievements(const std::vector<Row>& rows) {
     StageDataTest::PublishRows<AchievementTable>(rows, [](TDAchievement& td, const Row& row) {

@@ -12,6 +12,7 @@
 #include "frontend/rewards/AchievementItem.h"
 #include "frontend/rewards/AchievementPart.h"
 #include "frontend/rewards/AchievementSystem.h"
+#include "frontend/rewards/AchievementTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ protected:
 
 class AchievementPanelTest : public AchievementTest::AchievementFixture {
 protected:
-    AchievementPanelTest() : AchievementFixture(AchievementTest::RegisterAchievementTypes, {150, 267}) {
+    AchievementPanelTest() : AchievementFixture(RegisterAchievementTypes, {150, 267}) {
         MenuTest::PublishConstants();
         Build({{100, 1, 1, "Part", 0, "3:200"},
                {101, 1, 1, "WatchAD", 2, "3:50;1:1"},

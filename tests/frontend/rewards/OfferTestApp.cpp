@@ -1,22 +1,14 @@
 #include "frontend/rewards/OfferTestApp.h"
 
-#include "core/id/IdGenerator.h"
 #include "core/system/AssemblySystem.h"
-#include "core/system/CoreTypes.h"
-#include "engine/assets/PrefabAssets.h"
+#include "frontend/PanelTestApp.h"
 #include "frontend/ads/ADComponent.h"
 #include "frontend/ads/MaxAdsAdapter.h"
 #include "frontend/rewards/AchievementComponent.h"
-#include "frontend/rewards/AchievementFixture.h"
+#include "frontend/rewards/AchievementTypes.h"
 #include "frontend/rewards/AddHPPanel.h"
 #include "frontend/rewards/GamingRewardPanel.h"
-#include "services/resources/ResComponent.h"
-#include "services/resources/ResourcesTypes.h"
-#include "services/ui/UIDataComponent.h"
 #include "services/ui/UIPanelAttribute.h"
-#include "services/ui/UIRoot.h"
-#include "services/ui/UITypes.h"
-#include "stage/data/StageLayouts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -30,8 +22,6 @@ namespace fs = std::filesystem;
 namespace OfferTest {
 
 namespace {
-
-const fs::path kContent = fs::path(QUORVANE_SOURCE_DIR) / "content";
 
 void WriteSettings(const fs::path& resources) {
     const nlohmann::json unit = {{"name", kUnit},
@@ -53,29 +43,15 @@ void WriteSettings(const fs::path& resources) {
 } // namespace
 
 OfferTestApp::OfferTestApp() {
-    const fs::path resources = m_Data.Path() / "Resources";
-    fs::create_directories(resources);
-    fs::copy(kContent / "layouts" / "Resources", resources, fs::copy_options::recursive);
-    for (const char* layout : {"AddHPPanel", "GamingRewardPanel"})
-        fs::copy_file(kContent / "layouts" / (std::string(layout) + ".prefab"),
-                      resources / "UI" / "Panels" / (std::string(layout) + ".prefab"));
-    WriteSettings(resources);
-
-    Engine::AppOptions options;
-    options.dataPath = m_Data.Str();
-    options.packageDir = m_Data.Str();
-    options.frameWidth = 150;
-    options.frameHeight = 267;
-    m_App = std::make_unique<TestSupport::HeadlessApp>(options);
+    WriteSettings(PanelTest::CopyPanelLayouts(m_Data.Path(), {"AddHPPanel", "GamingRewardPanel"}));
+    m_App = PanelTest::MakeApp(m_Data.Path());
     TypeList list("OfferTests");
-    RegisterCoreTypes(list);
-    RegisterResourcesTypes(list);
-    RegisterUITypes(list);
+    PanelTest::RegisterPanelFramework(list);
     list.Add<ADComponent>();
     list.Add<ADAwakeSystem>();
     list.Add<ADDestroySystem>();
     list.Add<MaxAdsAdapter>().As<BaseADAdapter>();
-    AchievementTest::RegisterAchievementTypes(list);
+    RegisterAchievementTypes(list);
     list.Add<AddHPPanel>().With(
         UIPanelAttribute(UIID::AddHPPanel, "AddHPPanel", false, PanelShowMode::Normal));
     list.Add<GamingRewardPanel>().With(
@@ -84,14 +60,9 @@ OfferTestApp::OfferTestApp() {
 
     PlayerData::S = &player;
     sdk().settings().manual = true;
-    m_Scene = Scene::Create(IdGenerator::Instance().GenerateInstanceId(), 0, SceneType::Process, "Process",
-                            nullptr);
-    m_Scene->AddComponent<ResComponent>();
-    m_Scene->AddComponent<UIDataComponent>();
+    m_Scene = PanelTest::StartPanelServices();
     m_Scene->AddComponent<ADComponent>();
     m_Scene->AddComponent<AchievementComponent>();
-    StageDataTest::RegisterStageLayoutTypes(Engine::PrefabAssets::Current().types());
-    if (UIRoot::CreateFromLayout() == nullptr) ADD_FAILURE() << "the UI root layout did not load";
 }
 
 OfferTestApp::~OfferTestApp() {
