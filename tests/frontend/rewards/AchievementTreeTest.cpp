@@ -56,6 +56,13 @@ TEST_F(AchievementTreeTest, RowsBuildChaptersPartsAndClassesByType) {
     EXPECT_TRUE(test.log.Contains("second Part row 22"));
     EXPECT_EQ(Rewards(Item(2, 1, 11)),
               (std::vector<std::pair<RewardType, int>>{{RewardType::Glass, 1}, {RewardType::Coin, 50}}));
+
+    // An id already in the part keeps its first achievement.
+    auto again = std::make_unique<AchieveItemCollect>();
+    Part(2, 1).AddAchievement(11, std::move(again));
+    EXPECT_EQ(typeid(Item(2, 1, 11)), typeid(Achievement));
+    EXPECT_EQ(Part(2, 1).achieveMap.size(), 3u);
+    EXPECT_TRUE(test.log.Contains(Engine::ConsoleLevel::Info, "AchieveMap had key:11"));
 }
 
 TEST_F(AchievementTreeTest, BadRewardPiecesAreLoggedAndTheRestKept) {

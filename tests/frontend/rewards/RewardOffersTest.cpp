@@ -188,6 +188,14 @@ TEST_F(RewardOffersTest, AnHPRowSpendsTheBudgetAndNoRowShowsNothing) {
     EXPECT_FALSE(panel->gamingRewardData) << "HP rows are out with the budget spent";
     EXPECT_FALSE(Active(panel->savingPotBtn.get()));
     EXPECT_FALSE(panel->panelGo->activeSelf());
+
+    // Accepted with nothing drawn, its advert grants nothing.
+    test.LoadAdvert();
+    panel->OnClickAccept();
+    Vantrel::EventSystem::S().Send(GEID::GameOver);
+    test.Watch(true);
+    EXPECT_EQ(test.player.Hp(), 3);
+    EXPECT_EQ(HPAdBudget::Count(), 0);
 }
 
 TEST_F(RewardOffersTest, AMainStageStartArmsTheOfferForFortySecondsOfPlay) {
