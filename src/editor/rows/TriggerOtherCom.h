@@ -1,0 +1,45 @@
+// TriggerOtherCom: a row of the trigger-other group: one link by which the selected item turns another, keyed
+// by its data index.
+#pragma once
+
+#include "editor/props/BaseEditorCom.h"
+#include "editor/props/ComKinds.h"
+#include "engine/Ref.h"
+#include "engine/prefab/PrefabFields.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+
+#include <string>
+
+class TriggerOtherCom : public BaseEditorCom {
+public:
+    using Kind = TriggerOtherKind;
+
+    void LayoutFields(Engine::PrefabFields& fields);
+    void OnCloned(const Engine::CloneMap& map) override;
+
+    void Init() override;
+    void RemoveFromData() override;
+    void UpdateUIData(int index) override;
+
+    void OnEditTriggerOtherID(int value);
+    void OnEditFitState(int value);
+    void OnEditScene(const std::string& text);
+    void OnEditTriggerImage(const std::string& text);
+    void OnEditTargetState(int value);
+    void OnChangeStateIndex(int state);
+
+    Engine::Ref<Engine::Button> m_SubBtn;
+    Engine::Ref<Engine::InputField> m_Input_TriggerID;
+    Engine::Ref<Engine::InputField> m_Input_FitState;
+    Engine::Ref<Engine::InputField> input_Scene;
+    Engine::Ref<Engine::InputField> input_TriggerImage;
+    Engine::Ref<Engine::InputField> m_Input_TargetIndex;
+    Engine::Ref<Engine::InputField> m_Input_StateIndex;
+    // The key of the entry shown: its data index.
+    int m_DataIndex = 0;
+
+private:
+    // The entry shown, looked up anew in the document, or null.
+    TriggerOtherData* Entry() const { return Kind::Find(m_DataIndex); }
+};
