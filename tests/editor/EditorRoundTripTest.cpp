@@ -2,10 +2,10 @@
 // a long press drags it, the save writes the scene into the stage folder, a preview plays it and the back
 // control returns; then the game, started on that stage folder, shows the lamp where it was dropped. With
 // QUORVANE_SCREENSHOTS naming a folder, a picture of the editor is saved there.
-#include "app/ProgramFixture.h"
 #include "core/app/GamePath.h"
 #include "editor/EditorDataMgr.h"
 #include "editor/EditorFixture.h"
+#include "editor/GameRun.h"
 #include "engine/Canvas.h"
 #include "stage/panels/GamingPanel.h"
 #include "stage/panels/IGamingScenes.h"
@@ -20,23 +20,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using EditorTest::GameRun;
 using Engine::Vec2;
 
 constexpr int kLamp = 3;
-
-// The game as its play tests run it (its own copy of the package, a fresh data folder), driven from a test
-// of another fixture.
-class GameRun : public ProgramFixture {
-public:
-    void TestBody() override {}
-    using ProgramFixture::app;
-    using ProgramFixture::Launch;
-    using ProgramFixture::PassIntro;
-    using ProgramFixture::player;
-    using ProgramFixture::SetUp;
-    using ProgramFixture::StartFromTitle;
-    using ProgramFixture::TearDown;
-};
 
 class EditorRoundTripTest : public EditorTest::EditorFixture {
 protected:
@@ -48,10 +35,7 @@ protected:
     // The editor quits; the game starts on the editor's stage folder.
     GameRun& LaunchGame() {
         Close();
-        m_Game = std::make_unique<GameRun>();
-        m_Game->SetUp();
-        Vantrel::GamePath::SetStageReadPath(StageDir().string());
-        m_Game->Launch();
+        m_Game = GameRun::StartOn(StageDir());
         return *m_Game;
     }
     PosChangeData& LampPosition() { return Data().PosDataMap.at(kLamp).AllPosDataMap.at(0); }

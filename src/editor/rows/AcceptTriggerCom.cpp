@@ -1,5 +1,6 @@
 #include "editor/rows/AcceptTriggerCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -13,8 +14,8 @@ void AcceptTriggerCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void AcceptTriggerCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Input_TriggerID, m_Input_TriggerImage, consumeToggle, m_Input_TargetIndex,
-                  m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Input_TriggerID, m_Input_TriggerImage, consumeToggle, m_Input_TargetIndex,
+              m_Input_StateIndex);
 }
 
 void AcceptTriggerCom::Init() {

@@ -1,5 +1,6 @@
 #include "editor/rows/AreaCheckCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/props/StageEnumNames.h"
 #include "editor/rows/ComRow.h"
@@ -16,8 +17,8 @@ void AreaCheckCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void AreaCheckCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, dropdown_AreaCheckType, limitAxisToggle, input_CheckLength, input_CheckID,
-                  input_CheckState, input_SelfJumpState, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, dropdown_AreaCheckType, limitAxisToggle, input_CheckLength, input_CheckID,
+              input_CheckState, input_SelfJumpState, m_Input_StateIndex);
 }
 
 void AreaCheckCom::Init() {

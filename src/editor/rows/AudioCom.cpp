@@ -1,5 +1,6 @@
 #include "editor/rows/AudioCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/props/StageEnumNames.h"
 #include "editor/rows/ComRow.h"
@@ -16,16 +17,18 @@ void AudioCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void AudioCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Input_AudioName, input_TriggerTime, input_TargetState, dropdown_AudioType,
-                  loopToggle, bgmToggle, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Input_AudioName, input_TriggerTime, input_TargetState, dropdown_AudioType,
+              loopToggle, bgmToggle, m_Input_StateIndex);
 }
 
 void AudioCom::Init() {
     ComInput::OnClick(m_SubBtn.get(), this, [this] { RemoveFromData(); });
     ComInput::OnText(m_Input_AudioName.get(), this,
                      [this](const std::string& text) { OnEditAudioName(text); });
-    ComRow::OnFloatQuiet(input_TriggerTime.get(), this, [this](float value) { OnEditTriggerTime(value); });
-    ComRow::OnIntQuiet(input_TargetState.get(), this, [this](int value) { OnEditTargetState(value); });
+    ComInput::OnFloat(input_TriggerTime.get(), this, "", ComInput::Report::Console,
+                      [this](float value) { OnEditTriggerTime(value); });
+    ComInput::OnInt(input_TargetState.get(), this, "", ComInput::Report::Console,
+                    [this](int value) { OnEditTargetState(value); });
     ComInput::OnEnum<AudioType>(dropdown_AudioType.get(), this,
                                 [this](int position) { OnClickAudioTypeChange(position); });
     ComInput::OnToggle(loopToggle.get(), this, [this](bool on) { OnClickLoop(on); });

@@ -1,5 +1,6 @@
 #include "editor/rows/ClickChangeCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/props/StageEnumNames.h"
 #include "editor/rows/ComRow.h"
@@ -14,8 +15,8 @@ void ClickChangeCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void ClickChangeCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Dropdown_ClickType, m_InputField_Time, deductHPToggle,
-                  m_Input_SelfTargetState, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Dropdown_ClickType, m_InputField_Time, deductHPToggle, m_Input_SelfTargetState,
+              m_Input_StateIndex);
 }
 
 void ClickChangeCom::Init() {

@@ -1,14 +1,13 @@
 #include "editor/rows/ComRow.h"
 
 #include "core/event/EventSystem.h"
-#include "core/system/TypeName.h"
-#include "engine/Console.h"
 #include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 
+#include <optional>
 #include <utility>
 
 namespace ComRow {
@@ -27,48 +26,12 @@ void LockBaseState(int key, Engine::Button* sub, Engine::InputField* state, Engi
 
 void OnIntKeepingLineBreaks(Engine::InputField* field, Engine::Behaviour* owner, std::string message,
                             ComInput::Report where, std::function<void(int)> handler) {
-    if (!field) return;
-    field->onEndEdit().AddListener([life = Engine::Ref<Engine::Behaviour>(owner),
-                                    message = std::move(message), where,
-                                    handler = std::move(handler)](const std::string& text) {
-        if (!life || text.empty()) return;
-        int value = 0;
-        try {
-            value = ComInput::ParseInt(text);
-        } catch (const std::exception& e) {
-            ComInput::Fail(e, message, where);
-            return;
-        }
-        handler(value);
-    });
-}
-
-namespace {
-
-template <class T>
-void OnQuiet(Engine::InputField* field, Engine::Behaviour* owner, T (*parse)(std::string_view),
-             std::function<void(T)> handler) {
-    ComInput::OnText(field, owner, [parse, handler = std::move(handler)](const std::string& text) {
-        T value{};
-        try {
-            value = parse(text);
-        } catch (const std::exception& e) {
-            Engine::ConsoleWrite(Engine::ConsoleLevel::Exception,
-                                 Vantrel::ShortTypeName(typeid(e)) + ": " + e.what());
-            return;
-        }
-        handler(value);
-    });
-}
-
-} // namespace
-
-void OnIntQuiet(Engine::InputField* field, Engine::Behaviour* owner, std::function<void(int)> handler) {
-    OnQuiet<int>(field, owner, &ComInput::ParseInt, std::move(handler));
-}
-
-void OnFloatQuiet(Engine::InputField* field, Engine::Behaviour* owner, std::function<void(float)> handler) {
-    OnQuiet<float>(field, owner, &ComInput::ParseFloat, std::move(handler));
+    ComInput::OnEndEdit(
+        field, owner,
+        [message = std::move(message), where, handler = std::move(handler)](const std::string& text) {
+            if (text.empty()) return;
+            if (const std::optional<int> value = ComInput::TryInt(text, message, where)) handler(*value);
+        });
 }
 
 std::vector<std::string> SplitList(std::string_view text) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "editor/props/ComInput.h"
-#include "engine/Component.h"
 
 #include <functional>
 #include <string>
@@ -27,20 +26,10 @@ void Redraw();
 void LockBaseState(int key, Engine::Button* sub, Engine::InputField* state, Engine::Text* title,
                    std::string_view initial, std::string_view change);
 
-// Points each widget reference of a fresh copy of a row at the copy's own widget.
-template <class... Refs> void Remap(const Engine::CloneMap& map, Refs&... refs) {
-    ((refs = map.Map(refs.get())), ...);
-}
-
 // The end of an edit as a whole number, with typed line breaks kept in the text parsed; an empty text is
 // ignored, one that does not parse is reported with `message`.
 void OnIntKeepingLineBreaks(Engine::InputField* field, Engine::Behaviour* owner, std::string message,
                             ComInput::Report where, std::function<void(int)> handler);
-
-// The end of an edit as a whole or decimal number whose failure writes only the parse exception to the
-// console.
-void OnIntQuiet(Engine::InputField* field, Engine::Behaviour* owner, std::function<void(int)> handler);
-void OnFloatQuiet(Engine::InputField* field, Engine::Behaviour* owner, std::function<void(float)> handler);
 
 // The parts of a comma list, empty parts skipped: "3,,7" is {"3", "7"}, "," is none.
 std::vector<std::string> SplitList(std::string_view text);

@@ -1,5 +1,6 @@
 #include "editor/rows/CtrlOperateChangeCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -10,7 +11,7 @@ void CtrlOperateChangeCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void CtrlOperateChangeCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Toggle_IsOn, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Toggle_IsOn, m_Input_StateIndex);
 }
 
 void CtrlOperateChangeCom::Init() {

@@ -1,5 +1,6 @@
 #include "editor/rows/DialogueCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -11,7 +12,7 @@ void DialogueCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void DialogueCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, input_DialogueGroup, input_TargetState, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, input_DialogueGroup, input_TargetState, m_Input_StateIndex);
 }
 
 void DialogueCom::Init() {

@@ -1,5 +1,6 @@
 #include "editor/rows/DragCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/props/StageEnumNames.h"
 #include "editor/rows/ComRow.h"
@@ -21,9 +22,9 @@ void DragCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void DragCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Dropdown_DragType, m_Input_TargetID, input_Scene, m_Input_TargetState,
-                  m_Input_SelfState, back2InitPosToggle, moveLimitToggle, input_HorizontalX,
-                  input_HorizontalY, input_VertialX, input_VertialY, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Dropdown_DragType, m_Input_TargetID, input_Scene, m_Input_TargetState,
+              m_Input_SelfState, back2InitPosToggle, moveLimitToggle, input_HorizontalX, input_HorizontalY,
+              input_VertialX, input_VertialY, m_Input_StateIndex);
 }
 
 void DragCom::Init() {

@@ -1,5 +1,6 @@
 #include "editor/rows/EffectCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/props/StageEnumNames.h"
 #include "editor/rows/ComRow.h"
@@ -15,8 +16,8 @@ void EffectCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void EffectCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, dropdown_EffectType, input_FloatValue, input_X, input_Y, input_Z,
-                  m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, dropdown_EffectType, input_FloatValue, input_X, input_Y, input_Z,
+              m_Input_StateIndex);
 }
 
 void EffectCom::Init() {

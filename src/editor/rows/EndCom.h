@@ -1,30 +1,10 @@
 // EndCom: the row of the end group: the state in which the selected item counts as ended.
 #pragma once
 
-#include "editor/props/BaseEditorCom.h"
 #include "editor/props/ComKinds.h"
-#include "engine/Ref.h"
-#include "engine/prefab/PrefabFields.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
+#include "editor/rows/SingleStateCom.h"
 
-class EndCom : public BaseEditorCom {
+class EndCom : public SingleStateCom<EndKind> {
 public:
-    using Kind = EndKind;
-
-    void LayoutFields(Engine::PrefabFields& fields);
-    void OnCloned(const Engine::CloneMap& map) override;
-
-    void Init() override;
-    void RemoveFromData() override;
-    void UpdateUIData(int index) override;
-
-    void OnChangeStateIndex(int value);
-
-    Engine::Ref<Engine::Button> m_SubBtn;
-    Engine::Ref<Engine::InputField> m_Input_StateIndex;
-
-private:
-    // The selected item's entry, or null.
-    static EndData* Entry() { return Kind::Current(); }
+    EndCom() : SingleStateCom("ChangeStateIndex Format is wrong.") {}
 };

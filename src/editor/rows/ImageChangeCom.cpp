@@ -1,5 +1,6 @@
 #include "editor/rows/ImageChangeCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -12,7 +13,7 @@ void ImageChangeCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void ImageChangeCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_Text_Title, m_SubBtn, m_Input_ImageName, m_Input_StateIndex, bMaskToggle);
+    RemapRefs(map, m_Text_Title, m_SubBtn, m_Input_ImageName, m_Input_StateIndex, bMaskToggle);
 }
 
 void ImageChangeCom::Init() {

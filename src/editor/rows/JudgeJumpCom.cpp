@@ -1,5 +1,6 @@
 #include "editor/rows/JudgeJumpCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -13,8 +14,8 @@ void JudgeJumpCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void JudgeJumpCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Input_TriggerID, m_Input_FitState, m_Input_SuitIndex, m_Input_NotSuitIndex,
-                  m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Input_TriggerID, m_Input_FitState, m_Input_SuitIndex, m_Input_NotSuitIndex,
+              m_Input_StateIndex);
 }
 
 void JudgeJumpCom::Init() {

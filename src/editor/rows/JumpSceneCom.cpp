@@ -1,5 +1,6 @@
 #include "editor/rows/JumpSceneCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/props/StageEnumNames.h"
 #include "editor/rows/ComRow.h"
@@ -12,7 +13,7 @@ void JumpSceneCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void JumpSceneCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, input_Scene, dropdown_SwitchType, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, input_Scene, dropdown_SwitchType, m_Input_StateIndex);
 }
 
 void JumpSceneCom::Init() {

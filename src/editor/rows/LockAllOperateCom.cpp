@@ -1,5 +1,6 @@
 #include "editor/rows/LockAllOperateCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -9,7 +10,7 @@ void LockAllOperateCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void LockAllOperateCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Input_StateIndex);
 }
 
 void LockAllOperateCom::Init() {

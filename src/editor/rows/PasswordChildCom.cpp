@@ -1,5 +1,6 @@
 #include "editor/rows/PasswordChildCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -10,7 +11,7 @@ void PasswordChildCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void PasswordChildCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Input_FirstImage, m_Input_LastImage);
+    RemapRefs(map, m_SubBtn, m_Input_FirstImage, m_Input_LastImage);
 }
 
 void PasswordChildCom::Init() {

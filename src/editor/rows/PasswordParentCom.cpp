@@ -1,5 +1,6 @@
 #include "editor/rows/PasswordParentCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -14,7 +15,7 @@ void PasswordParentCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void PasswordParentCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Input_Child, m_Input_Answer, m_Input_SelfState);
+    RemapRefs(map, m_SubBtn, m_Input_Child, m_Input_Answer, m_Input_SelfState);
 }
 
 void PasswordParentCom::Init() {

@@ -1,5 +1,6 @@
 #include "editor/rows/PosChangeCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -17,8 +18,8 @@ void PosChangeCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void PosChangeCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_Text_Title, m_SubBtn, m_Input_PosX, m_Input_PosY, m_Input_RotX, m_Input_RotY,
-                  m_Input_RotZ, m_Input_ScaleX, m_Input_ScaleY, m_Input_StateIndex);
+    RemapRefs(map, m_Text_Title, m_SubBtn, m_Input_PosX, m_Input_PosY, m_Input_RotX, m_Input_RotY,
+              m_Input_RotZ, m_Input_ScaleX, m_Input_ScaleY, m_Input_StateIndex);
 }
 
 void PosChangeCom::Init() {
@@ -64,52 +65,31 @@ void PosChangeCom::RemoveFromData() {
 }
 
 void PosChangeCom::OnChangePosX(float value) {
-    PosChangeData* entry = Entry();
-    if (!entry) return;
-    entry->Position.X = value;
-    UpdateGamingObject();
+    Write(&PosChangeData::Position, &ArrVector3::X, value);
 }
 
 void PosChangeCom::OnChangePosY(float value) {
-    PosChangeData* entry = Entry();
-    if (!entry) return;
-    entry->Position.Y = value;
-    UpdateGamingObject();
+    Write(&PosChangeData::Position, &ArrVector3::Y, value);
 }
 
 void PosChangeCom::OnChangeRotX(float value) {
-    PosChangeData* entry = Entry();
-    if (!entry) return;
-    entry->Rotation.X = value;
-    UpdateGamingObject();
+    Write(&PosChangeData::Rotation, &ArrVector3::X, value);
 }
 
 void PosChangeCom::OnChangeRotY(float value) {
-    PosChangeData* entry = Entry();
-    if (!entry) return;
-    entry->Rotation.Y = value;
-    UpdateGamingObject();
+    Write(&PosChangeData::Rotation, &ArrVector3::Y, value);
 }
 
 void PosChangeCom::OnChangeRotZ(float value) {
-    PosChangeData* entry = Entry();
-    if (!entry) return;
-    entry->Rotation.Z = value;
-    UpdateGamingObject();
+    Write(&PosChangeData::Rotation, &ArrVector3::Z, value);
 }
 
 void PosChangeCom::OnChangeScaleX(float value) {
-    PosChangeData* entry = Entry();
-    if (!entry) return;
-    entry->Scale.X = value;
-    UpdateGamingObject();
+    Write(&PosChangeData::Scale, &ArrVector3::X, value);
 }
 
 void PosChangeCom::OnChangeScaleY(float value) {
-    PosChangeData* entry = Entry();
-    if (!entry) return;
-    entry->Scale.Y = value;
-    UpdateGamingObject();
+    Write(&PosChangeData::Scale, &ArrVector3::Y, value);
 }
 
 void PosChangeCom::OnChangeStateIndex(int state) {
@@ -118,4 +98,11 @@ void PosChangeCom::OnChangeStateIndex(int state) {
 
 void PosChangeCom::UpdateGamingObject() {
     ComRow::Redraw();
+}
+
+void PosChangeCom::Write(ArrVector3 PosChangeData::*vector, float ArrVector3::*axis, float value) {
+    PosChangeData* entry = Entry();
+    if (!entry) return;
+    (entry->*vector).*axis = value;
+    UpdateGamingObject();
 }

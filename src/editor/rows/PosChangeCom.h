@@ -48,4 +48,6 @@ public:
 private:
     // The entry shown, looked up anew in the document, or null.
     PosChangeData* Entry() const { return Kind::Find(m_StateIndex); }
+    // Writes one axis of one vector of the entry, then redraws.
+    void Write(ArrVector3 PosChangeData::*vector, float ArrVector3::*axis, float value);
 };

@@ -1,5 +1,6 @@
 #include "editor/rows/ShowChangeCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -13,8 +14,8 @@ void ShowChangeCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void ShowChangeCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_Text_Title, m_SubBtn, m_Toggle_Show, toggle_FullScreen, toggle_NoFullScreen,
-                  m_Input_StateIndex);
+    RemapRefs(map, m_Text_Title, m_SubBtn, m_Toggle_Show, toggle_FullScreen, toggle_NoFullScreen,
+              m_Input_StateIndex);
 }
 
 void ShowChangeCom::Init() {

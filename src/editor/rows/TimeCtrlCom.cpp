@@ -1,5 +1,6 @@
 #include "editor/rows/TimeCtrlCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -11,7 +12,7 @@ void TimeCtrlCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void TimeCtrlCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Input_DuringTime, m_Input_TargetIndex, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Input_DuringTime, m_Input_TargetIndex, m_Input_StateIndex);
 }
 
 void TimeCtrlCom::Init() {

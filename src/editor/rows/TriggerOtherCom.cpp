@@ -1,5 +1,6 @@
 #include "editor/rows/TriggerOtherCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -14,8 +15,8 @@ void TriggerOtherCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void TriggerOtherCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Input_TriggerID, m_Input_FitState, input_Scene, input_TriggerImage,
-                  m_Input_TargetIndex, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Input_TriggerID, m_Input_FitState, input_Scene, input_TriggerImage,
+              m_Input_TargetIndex, m_Input_StateIndex);
 }
 
 void TriggerOtherCom::Init() {

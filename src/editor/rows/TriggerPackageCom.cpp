@@ -1,5 +1,6 @@
 #include "editor/rows/TriggerPackageCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/rows/ComRow.h"
 
@@ -15,8 +16,8 @@ void TriggerPackageCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void TriggerPackageCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Input_PosX, m_Input_PosY, input_PackageItemName, input_SelfJumpState,
-                  toggle_Show, toggle_Consume, m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Input_PosX, m_Input_PosY, input_PackageItemName, input_SelfJumpState,
+              toggle_Show, toggle_Consume, m_Input_StateIndex);
 }
 
 void TriggerPackageCom::Init() {

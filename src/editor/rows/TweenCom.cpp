@@ -1,5 +1,6 @@
 #include "editor/rows/TweenCom.h"
 
+#include "editor/props/CloneRefs.h"
 #include "editor/props/ComInput.h"
 #include "editor/props/StageEnumNames.h"
 #include "editor/rows/ComRow.h"
@@ -18,9 +19,8 @@ void TweenCom::LayoutFields(Engine::PrefabFields& fields) {
 }
 
 void TweenCom::OnCloned(const Engine::CloneMap& map) {
-    ComRow::Remap(map, m_SubBtn, m_Dropdown_TweenType, dropdown_RotateMode, m_Input_PosX, m_Input_PosY,
-                  m_Input_PosZ, m_Input_DuringTime, m_Input_TargetIndex, toggle_MakeNewTRS,
-                  m_Input_StateIndex);
+    RemapRefs(map, m_SubBtn, m_Dropdown_TweenType, dropdown_RotateMode, m_Input_PosX, m_Input_PosY,
+              m_Input_PosZ, m_Input_DuringTime, m_Input_TargetIndex, toggle_MakeNewTRS, m_Input_StateIndex);
 }
 
 void TweenCom::Init() {

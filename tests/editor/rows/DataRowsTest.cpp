@@ -21,8 +21,8 @@ namespace {
 using EditorTest::Channel;
 using EditorTest::Txt;
 using Strings = std::vector<std::string>;
-constexpr const char* kStateTip = "ChangeStateIndex Format is wrong.";
-constexpr const char* kStateLine = "ChangeStateIndex format is wrong.";
+using EditorTest::kStateLine;
+using EditorTest::kStateTip;
 
 class DataRowsTest : public EditorTest::RowFixture {
 protected:

@@ -23,6 +23,10 @@ namespace EditorTest {
 // Where a message went: after the parse exception to the console or the toast, or a console line alone.
 enum class Channel { None, Console, Tip, Note };
 
+// The messages of a state text that does not parse, on the toast and on the console.
+inline constexpr const char* kStateTip = "ChangeStateIndex Format is wrong.";
+inline constexpr const char* kStateLine = "ChangeStateIndex format is wrong.";
+
 template <class Row> using EntryOf = typename Row::Kind::Entry;
 
 // A text committed in one field of a row: the entry's field read back as text afterwards (null: unchanged),
