@@ -30,7 +30,10 @@
 #include "frontend/rewards/AddHPPanel.h"
 #include "frontend/rewards/GamingRewardPanel.h"
 #include "frontend/rewards/SavingPotPanel.h"
+#include "frontend/rewards/SevenDayItem.h"
 #include "frontend/rewards/SevenDayPanel.h"
+#include "frontend/rewards/ShopGroup.h"
+#include "frontend/rewards/ShopItem.h"
 #include "frontend/rewards/ShopPanel.h"
 #include "services/ui/PrefabComponentAttribute.h"
 #include "services/ui/UIPanelAttribute.h"
@@ -87,4 +90,7 @@ void RegisterFrontendTypes(Vantrel::TypeList& list) {
     list.Add<StagePreItem>().With(Vantrel::PrefabComponentAttribute::For<StagePreItem>());
     list.Add<SubStageMapItem>().With(Vantrel::PrefabComponentAttribute::For<SubStageMapItem>());
     list.Add<PanelLink>().With(Vantrel::PrefabComponentAttribute::For<PanelLink>());
+    list.Add<ShopGroup>();
+    list.Add<ShopItem>().With(Vantrel::PrefabComponentAttribute::For<ShopItem>());
+    list.Add<SevenDayItem>().With(Vantrel::PrefabComponentAttribute::For<SevenDayItem>());
 }

@@ -25,3 +25,11 @@ void ShopData::ChangeLimit(int index) {
     if (found->second != -1) --found->second;
     SetDirty();
 }
+
+int ShopData::Count(int index, int limit) {
+    const auto found = ShopMap.find(index);
+    if (found != ShopMap.end()) return found->second;
+    ShopMap.insert_or_assign(index, limit);
+    SetDirty();
+    return limit;
+}

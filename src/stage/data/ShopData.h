@@ -13,6 +13,9 @@ public:
     void Reset();
     // One purchase fewer for the slot; nothing for a slot without limit or not listed.
     void ChangeLimit(int index);
+    // The purchases left today for the slot; a slot the save does not list yet (a row added to the table
+    // after the save was made) is added with `limit`.
+    int Count(int index, int limit);
 
     template <class V> void Fields(V& v) { v("ShopMap", ShopMap); }
 };
