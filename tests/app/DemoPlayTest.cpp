@@ -93,15 +93,6 @@ protected:
         return text;
     }
 
-    nlohmann::json Save() const {
-        std::ifstream in(Persistent() / "PlayerData.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string plain = Vantrel::Encrypt::UnAesStr(text.str(), Vantrel::SaveSetting::m_AESKeyValue,
-                                                             Vantrel::SaveSetting::m_AESIvValue);
-        return nlohmann::json::parse(plain);
-    }
-
     // Rewrites the save on disk (with the program closed), as the save service writes it.
     void EditSave(const std::function<void(nlohmann::json&)>& edit) const {
         nlohmann::json save = Save();

@@ -9,6 +9,8 @@
 #include "engine/Transform.h"
 #include "engine/ui/Button.h"
 #include "guide/GuideComponent.h"
+#include "services/save/Encrypt.h"
+#include "services/save/SaveSetting.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerDataHelper.h"
 #include "support/HeadlessApp.h"
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +79,15 @@ protected:
         for (std::string line; std::getline(in, line);)
             names.push_back(nlohmann::json::parse(line).at("name").get<std::string>());
         return names;
+    }
+
+    // The save file on disk, deciphered.
+    nlohmann::json Save() const {
+        std::ifstream in(Persistent() / "PlayerData.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return nlohmann::json::parse(Vantrel::Encrypt::UnAesStr(
+            text.str(), Vantrel::SaveSetting::m_AESKeyValue, Vantrel::SaveSetting::m_AESIvValue));
     }
 
     // Whether the panel of the id was ever loaded in this launch.

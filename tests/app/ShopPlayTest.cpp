@@ -6,15 +6,11 @@
 #include "engine/Text.h"
 #include "engine/sdk/AdMediation.h"
 #include "frontend/ads/SDKConfig.h"
-#include "services/save/Encrypt.h"
-#include "services/save/SaveSetting.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,13 +25,6 @@ protected:
         if (!IsSkipped()) Launch(true);
     }
 
-    nlohmann::json Save() const {
-        std::ifstream in(Persistent() / "PlayerData.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        return nlohmann::json::parse(Vantrel::Encrypt::UnAesStr(
-            text.str(), Vantrel::SaveSetting::m_AESKeyValue, Vantrel::SaveSetting::m_AESIvValue));
-    }
     // Taps the widget once it shows, then lets the screens settle.
     bool TapWhenShown(const std::string& widget, int frames = 120) {
         if (!player->WaitUntil([&] { return player->FindWidget(widget) != nullptr; }, frames)) return false;

@@ -70,13 +70,6 @@ protected:
         return player->FindWidget("DrawLinePanel/Map/Line")->transform()->localPosition();
     }
 
-    nlohmann::json Save() const {
-        std::ifstream in(Persistent() / "PlayerData.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        return nlohmann::json::parse(Vantrel::Encrypt::UnAesStr(
-            text.str(), Vantrel::SaveSetting::m_AESKeyValue, Vantrel::SaveSetting::m_AESIvValue));
-    }
     // A designer's shorter limit and added time, through the tables the data folder may override.
     void OverrideTimes(const std::string& limit, const std::string& addTime) {
         const fs::path shipped = TestSupport::BuiltPackage() / "StreamingAssets" / "TableData";

@@ -24,11 +24,15 @@ using MenuTest::TemplateBelow;
 
 class TestChapterChoicePanel final : public ChapterChoicePanel {
 protected:
-    Engine::GameObject* LoadItemTemplate() override { return TemplateBelow("ChapterItem", transform()); }
+    Engine::GameObject* LoadItemTemplate() override {
+        return MenuTest::TemplateBelow("ChapterItem", transform());
+    }
 };
 class TestStageChoicePanel final : public StageChoicePanel {
 protected:
-    Engine::GameObject* LoadItemTemplate() override { return TemplateBelow("StagePreItem", transform()); }
+    Engine::GameObject* LoadItemTemplate() override {
+        return MenuTest::TemplateBelow("StagePreItem", transform());
+    }
 };
 
 using MenuTest::Replace;
@@ -57,8 +61,10 @@ protected:
         Vantrel::PrefabComponentAttribute::For<TestChapterChoicePanel>().RegisterTo(*types);
         Vantrel::PrefabComponentAttribute::For<TestStageChoicePanel>().RegisterTo(*types);
         std::string layout = StageDataTest::ReadLayout("ChapterChoicePanel");
-        layout = Replace(layout, R"("type": "ChapterChoicePanel")", R"("type": "TestChapterChoicePanel")");
-        layout = Replace(layout, R"("type": "StageChoicePanel")", R"("type": "TestStageChoicePanel")");
+        layout = MenuTest::Replace(layout, R"("type": "ChapterChoicePanel")",
+                                   R"("type": "TestChapterChoicePanel")");
+        layout =
+            MenuTest::Replace(layout, R"("type": "StageChoicePanel")", R"("type": "TestStageChoicePanel")");
         Engine::GameObject* root = MenuTest::BuildLayoutText(layout, "ChapterChoicePanel", {}, types);
         screen = root ? root->GetComponent<ChapterChoicePanel>() : nullptr;
         if (screen) screen->PanelInit();

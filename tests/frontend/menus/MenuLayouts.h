@@ -4,6 +4,7 @@
 #include "core/system/Type.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/prefab/Prefab.h"
 #include "frontend/FrontendTypes.h"
 #include "services/ui/PrefabComponentAttribute.h"

@@ -30,27 +30,12 @@ constexpr int kGlass = 1;
 constexpr int kStar = 2;
 constexpr int kCoin = 3;
 
-// An inactive copy of the content's layout below the panel, as the asset loader gives it.
-Engine::GameObject* TemplateBelow(const std::string& name, Engine::Transform* parent) {
-    Engine::GameObject* copy = MenuTest::BuildLayout(name);
-    if (!copy) return nullptr;
-    Engine::GameObject* canvas = copy->transform()->parent()->gameObject();
-    copy->transform()->SetParent(parent, false);
-    copy->SetActive(false);
-    Engine::Destroy(canvas);
-    return copy;
-}
-
 class TestShopPanel final : public ShopPanel {
 protected:
-    Engine::GameObject* LoadItemTemplate() override { return TemplateBelow("ShopItem", transform()); }
+    Engine::GameObject* LoadItemTemplate() override {
+        return MenuTest::TemplateBelow("ShopItem", transform());
+    }
 };
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 // Every kind of goods and price.
 const std::vector<Goods> kGoods = {
@@ -68,8 +53,8 @@ protected:
     ShopPanel* Build() {
         auto types = MenuTest::MenuLayoutTypes();
         Vantrel::PrefabComponentAttribute::For<TestShopPanel>().RegisterTo(*types);
-        const std::string layout = Replace(StageDataTest::ReadLayout("ShopPanel"), R"("type": "ShopPanel")",
-                                           R"("type": "TestShopPanel")");
+        const std::string layout = MenuTest::Replace(StageDataTest::ReadLayout("ShopPanel"),
+                                                     R"("type": "ShopPanel")", R"("type": "TestShopPanel")");
         Engine::GameObject* root = MenuTest::BuildLayoutText(layout, "ShopPanel", {}, types);
         ShopPanel* panel = root ? root->GetComponent<ShopPanel>() : nullptr;
         if (panel) panel->PanelInit();
