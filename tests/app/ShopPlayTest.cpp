@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "engine/sdk/AdMediation.h"
 #include "frontend/ads/SDKConfig.h"
+#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -123,6 +124,44 @@ TEST_F(ShopPlayTest, SignInShopAndSavingPotByTaps) {
     const std::vector<std::string> events = AnalyticsEvents();
     for (const char* event : {"Buy_ByCoin_Glass_Coin", "Buy_ByAD_Star_AD", "AD_Reward_SavingPot"})
         EXPECT_NE(std::find(events.begin(), events.end(), event), events.end()) << event;
+}
+
+// Pictures of the sign-in, the shop and the saving pot, into the folder QUORVANE_SCREENSHOTS names.
+class ShopGalleryTest : public ShopPlayTest {
+protected:
+    void SetUp() override {
+        const auto folder = TestSupport::ScreenshotFolder();
+        if (!folder) GTEST_SKIP() << "QUORVANE_SCREENSHOTS names no folder";
+        m_Out = *folder;
+        frame = {375, 667};
+        ShopPlayTest::SetUp();
+    }
+    void Shot(const std::string& name) {
+        EXPECT_TRUE(app->app().SaveScreenshot((m_Out / name).string())) << name;
+    }
+
+private:
+    std::filesystem::path m_Out;
+};
+
+TEST_F(ShopGalleryTest, Pictures) {
+    ASSERT_TRUE(WaitForTitle());
+    ASSERT_TRUE(player->TapWidget("StandbyPanel/MenuBtn"));
+    ASSERT_TRUE(TapWhenShown("MainPanel/SignBtn"));
+    ASSERT_TRUE(TapWhenShown("SevenDayPanel/TakeBtn"));
+    player->Wait(30);
+    Shot("30_sign_in.png");
+    ASSERT_TRUE(TapWhenShown("SevenDayPanel/CloseBtn"));
+    ASSERT_TRUE(TapWhenShown("ChapterChoicePanel/ShopBtn"));
+    player->Wait(30);
+    Shot("31_shop.png");
+    ASSERT_TRUE(TapWhenShown("ShopPanel/CloseBtn"));
+    ASSERT_TRUE(TapWhenShown("ChapterChoicePanel/BackBtn"));
+    ASSERT_TRUE(
+        app->StepUntil([&] { return player->FindWidget("MainPanel/SavingPotBtn") != nullptr; }, 240, 0.25));
+    ASSERT_TRUE(TapWhenShown("MainPanel/SavingPotBtn"));
+    player->Wait(30);
+    Shot("32_saving_pot.png");
 }
 
 } // namespace
