@@ -5,7 +5,6 @@
 #include "frontend/ads/AdDisPlayer.h"
 #include "frontend/rewards/AchieveDefine.h"
 #include "frontend/rewards/RewardCalls.h"
-#include "services/config/tables/SevenDayTable.h"
 #include "services/ui/UIMgr.h"
 #include "stage/data/PlayerData.h"
 
@@ -46,20 +45,26 @@ void SevenDayPanel::InitItems() {
 
 void SevenDayPanel::TakeReward(int multi, int curClickDay) {
     PlayerData* data = PlayerData::S;
-    const auto table = SevenDayTable::S();
-    if (!data || !table) return;
+    if (!data) return;
     const int day = data->SevenDayData.GetCurrentDay();
     if (curClickDay != -1 && curClickDay != day) return;
-    if (data->SevenDayData.GetRewardArr[day]) return;
-    const auto& rows = table->GetList();
-    if (day >= static_cast<int>(rows.size()) || day >= static_cast<int>(itemArr.size())) {
-        Vantrel::Log::E("SevenDayPanel: no sign-in row or day item for day {0}; nothing is taken", day);
-        return;
-    }
-    if (!RewardCalls::Grant(rows[day]->ObjectType, multi * rows[day]->Sum)) return;
+    const SevenDayTable::RowPtr row = TakableRow(day);
+    if (!row || !RewardCalls::Grant(row->ObjectType, multi * row->Sum)) return;
     data->SevenDayData.SetGetReward(day);
     Vantrel::EventSystem::S().Send(Vantrel::GEID::UpdateShowData);
     InitItems();
+}
+
+SevenDayTable::RowPtr SevenDayPanel::TakableRow(int day) const {
+    const PlayerData* data = PlayerData::S;
+    const auto table = SevenDayTable::S();
+    if (!data || !table || data->SevenDayData.GetRewardArr[day]) return nullptr;
+    const auto& rows = table->GetList();
+    if (day >= static_cast<int>(rows.size()) || day >= static_cast<int>(itemArr.size())) {
+        Vantrel::Log::E("SevenDayPanel: no sign-in row or day item for day {0}; nothing is taken", day);
+        return nullptr;
+    }
+    return rows[day];
 }
 
 void SevenDayPanel::OnClickTake() {
@@ -68,7 +73,7 @@ void SevenDayPanel::OnClickTake() {
 
 void SevenDayPanel::OnClickDouble() {
     const PlayerData* data = PlayerData::S;
-    if (!data || data->SevenDayData.GetRewardArr[data->SevenDayData.GetCurrentDay()]) return;
+    if (!data || !TakableRow(data->SevenDayData.GetCurrentDay())) return;
     const Engine::Ref<SevenDayPanel> self(this);
     AdDisPlayer::ShowAD(
         ADGroup::Reward0,

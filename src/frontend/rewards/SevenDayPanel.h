@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"
 #include "frontend/rewards/SevenDayItem.h"
+#include "services/config/tables/SevenDayTable.h"
 #include "services/ui/AbstractPanel.h"
 
 #include <vector>
@@ -22,7 +23,7 @@ public:
     // none) is another day, the day is taken, or no row or item stands for it.
     void TakeReward(int multi, int curClickDay);
     void OnClickTake();
-    // A rewarded advert, then the day's reward doubled; nothing when the day is taken.
+    // A rewarded advert, then the day's reward doubled; nothing when the day cannot be taken.
     void OnClickDouble();
     void OnClickClose();
 
@@ -33,4 +34,7 @@ public:
 
 private:
     void InitItems();
+    // The row of `day` (0 to 6) while the day can be taken: not taken yet, with a row and an item (their
+    // lack is logged); null otherwise.
+    SevenDayTable::RowPtr TakableRow(int day) const;
 };

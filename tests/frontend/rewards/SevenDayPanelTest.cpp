@@ -170,8 +170,9 @@ TEST_F(SevenDayPanelTest, DoublingTakesTwiceTheRewardForARewardedAdvertAndCounts
     EXPECT_FALSE(AdvertShowing()) << "a taken day asks for no advert";
 }
 
-TEST_F(SevenDayPanelTest, NoRowForTheCurrentDayTakesNothing) {
+TEST_F(SevenDayPanelTest, NoRowForTheCurrentDayTakesNothingAndAsksForNoAdvert) {
     PublishDays({{kCoin, 100}});
+    StartAdverts();
     LaunchAfter(0);
     Taken({0});
     LaunchAfter(30);
@@ -179,6 +180,8 @@ TEST_F(SevenDayPanelTest, NoRowForTheCurrentDayTakesNothing) {
     panel->PanelOpen({});
     panel->takeRewardBtn->onClick().Invoke();
     EXPECT_TRUE(test.log.Contains("no sign-in row"));
+    panel->doubleBtn->onClick().Invoke();
+    EXPECT_FALSE(AdvertShowing());
     EXPECT_FALSE(player->SevenDayData.GetRewardArr[1]);
     EXPECT_EQ(Coins(), 0);
 }

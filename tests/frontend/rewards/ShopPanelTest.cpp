@@ -211,11 +211,10 @@ TEST_F(ShopPanelTest, TheHpStopHoldsAtMaxHpAndABadMaxHpLeavesOnlyTheCap) {
         bool bought;
         const char* logged;
     };
-    const Case cases[] = {{"5", 3, 2, false, nullptr},
-                          {"6", 3, 2, true, nullptr},
-                          {"lots", 3, 2, true, "MaxHp"},
-                          {"", 3, 2, true, "MaxHp"},
-                          {"", 5, 0, false, nullptr}};
+    const Case cases[] = {{"5", 3, 2, false, nullptr},   {"6", 3, 2, true, nullptr},
+                          {"lots", 3, 2, true, "MaxHp"}, {"", 3, 2, true, "MaxHp"},
+                          {"", 5, 0, false, nullptr},    {"99", 5, 0, false, nullptr},
+                          {"99", 4, 0, true, nullptr}};
     for (const Case& c : cases) {
         ShopTest::PublishConstants(c.maxHp);
         player->InitWithEmptyData();
