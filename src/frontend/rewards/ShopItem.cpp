@@ -23,13 +23,17 @@ int Count(const TDShop& row) {
     return data ? data->ShopData.Count(row.Index, row.Limit) : 0;
 }
 
-// Whether a coin purchase of HP would add nothing: HP at the "MaxHp" constant, or base HP at CommonMaxHP,
-// where a grant is capped. A missing or non-numeric "MaxHp" is logged and only the second test holds.
-bool HpFull(const PlayerData& data) {
+// Whether an HP grant would add nothing: base HP at CommonMaxHP, where a grant that is no purchase is capped.
+bool HpCapped(const PlayerData& data) {
     const auto constants = ConstTable::S();
-    if (!constants) return true;
-    if (data.BaseHp >= constants->CommonMaxHP) return true;
-    const std::string text = constants->GetDataByKey("MaxHp");
+    return !constants || data.BaseHp >= constants->CommonMaxHP;
+}
+
+// Whether a coin purchase of HP stops: HP at the "MaxHp" constant, or capped. A missing or non-numeric
+// "MaxHp" is logged and only the cap holds.
+bool HpFull(const PlayerData& data) {
+    if (HpCapped(data)) return true;
+    const std::string text = ConstTable::S()->GetDataByKey("MaxHp");
     int maxHp = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, maxHp);
@@ -146,6 +150,9 @@ void ShopItem::OnClickBuy() {
         BuyByCoin(*price.coins);
         break;
     case ShopPriceKind::Advert: {
+        if (const PlayerData* data = PlayerData::S;
+            data && tdShop->ObjectType == static_cast<int>(RewardType::HP) && HpCapped(*data))
+            return;
         const ShopTable::RowPtr row = tdShop;
         const Engine::Ref<ShopItem> self(this);
         AdDisPlayer::ShowAD(

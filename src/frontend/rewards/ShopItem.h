@@ -21,7 +21,8 @@ public:
     // Shows the row and binds the buy button; a row the save's daily counts lack is added with its Limit.
     void Init(ShopTable::RowPtr row);
     // Refused for the day at 0 left; buys for coins, or asks for a rewarded advert; nothing for a money or
-    // an unknown price, or goods of an unknown kind.
+    // an unknown price, or goods of an unknown kind. HP that would add nothing is not sold, without a word:
+    // for coins at "MaxHp" or base HP at CommonMaxHP, by advert at CommonMaxHP.
     void OnClickBuy();
     // The advert asked for by this row's last buy: its goods when it was shown and rewarded.
     void OnRequestTipCallback(bool isShowSuccess, bool isRewardSuccess, bool isClick);

@@ -270,6 +270,7 @@ TEST_F(ShopPanelTest, BuyingByAdvert) {
         {"NoneLeft", 2, 0, false, false, 0, 0, 5, 0},
         {"CoinsWithoutAValuePart", 5, 3, true, true, 0, 100, 5, 2},
         {"HpAboveMaxHp", 3, 3, true, true, 0, 0, 5, 2},
+        {"HpAtTheCap", 3, 3, false, false, 0, 0, 5, 3},
     };
     ShopTest::PublishConstants("3");
     StartAdverts();
@@ -277,7 +278,7 @@ TEST_F(ShopPanelTest, BuyingByAdvert) {
         player->InitWithEmptyData();
         Reach({1, 2});
         player->ShopData.ShopMap.insert_or_assign(c.index, c.left);
-        if (c.index == 3) player->BaseHp = 4;
+        if (c.index == 3 && c.asked) player->BaseHp = 4;
         ASSERT_NE(Open(), nullptr);
         Row(c.index)->OnClickBuy();
         EXPECT_EQ(AdvertShowing(), c.asked) << c.name;
