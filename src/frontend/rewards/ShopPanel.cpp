@@ -74,8 +74,9 @@ void ShopPanel::OnPanelOpen(const std::vector<std::any>&) {
     OnUpdatePropertyShow(0, {});
     const auto table = ShopTable::S();
     if (!table) Vantrel::Log::E("ShopPanel: the shop table is not loaded");
+    static const std::vector<ShopTable::RowPtr> kNoRows;
     bool anyHp = false;
-    for (const ShopTable::RowPtr& row : table ? table->GetList() : std::vector<ShopTable::RowPtr>{}) {
+    for (const ShopTable::RowPtr& row : table ? table->GetList() : kNoRows) {
         Engine::GameObject* go = shopItemPool ? shopItemPool->Allocate() : nullptr;
         auto* item = go ? go->GetComponent<ShopItem>() : nullptr;
         if (!item) {
