@@ -23,7 +23,12 @@ class ShopPlayTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ProgramFixture::SetUp();
-        if (!IsSkipped()) Launch(true);
+        if (IsSkipped()) return;
+        // A player past the first launch's tutorial, which holds the title.
+        Launch(true);
+        GuideComponent::SaveFinishGuideID(1);
+        Close();
+        Launch(true);
     }
 
     // Taps the widget once it shows, then lets the screens settle.
