@@ -7,6 +7,7 @@
 #include "frontend/ads/MaxAdsAdapter.h"
 #include "frontend/rewards/AchievementComponent.h"
 #include "frontend/rewards/AchievementFixture.h"
+#include "frontend/rewards/AchievementTypes.h"
 #include "stage/runtime/GameMgr.h"
 
 namespace ShopTest {
@@ -23,7 +24,7 @@ void RegisterTypes(Vantrel::TypeList& list) {
     list.Add<ADAwakeSystem>();
     list.Add<ADDestroySystem>();
     list.Add<MaxAdsAdapter>().As<BaseADAdapter>();
-    AchievementTest::RegisterAchievementTypes(list);
+    RegisterAchievementTypes(list);
 }
 
 Engine::AdMediation& Sdk() {
