@@ -124,7 +124,7 @@ TEST_F(ShopPlayTest, SignInShopAndSavingPotByTaps) {
     EXPECT_EQ(counts.at("1").get<int>(), 4);
     EXPECT_EQ(counts.at("2").get<int>(), 2);
     EXPECT_EQ(counts.at("3").get<int>(), 3);
-    EXPECT_EQ(save.at("AchieveData").at("dataMap").at("102").at("CurValue").get<int>(), 1)
+    EXPECT_EQ(save.at("AchieveData").at("dataMap").at("101").at("CurValue").get<int>(), 1)
         << "the shop's advert counts in chapter 1";
     const std::vector<std::string> events = AnalyticsEvents();
     for (const char* event : {"Buy_ByCoin_Glass_Coin", "Buy_ByAD_Star_AD", "AD_Reward_SavingPot"})
