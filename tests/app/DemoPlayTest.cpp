@@ -1,6 +1,7 @@
 // The real program played from a fresh data folder through injected input only: loading, the title, every
 // demo stage of chapter 1 by a short walkthrough, a quit in the middle of a stage and a restart that resumes
 // it, with the save read back from disk after each stage.
+#include "GalleryFixture.h"
 #include "ProgramFixture.h"
 #include "app/QuorvaneProgram.h"
 #include "core/app/Game.h"
@@ -47,7 +48,6 @@
 #include "support/ConsoleCapture.h"
 #include "support/HeadlessApp.h"
 #include "support/PlayPackage.h"
-#include "support/Screenshots.h"
 #include "support/StagePlayer.h"
 #include "support/TempDir.h"
 
@@ -1101,18 +1101,8 @@ TEST_F(DemoPlayTest, AReplayOfTheLastStageBringsTheLetterItAsksFor) {
 // clue book, the inventory, the item-obtained box, a find flying to the bar, the history, the settings panel,
 // a dialogue, a passed stage's result screen, the transition between stages and the tutorial's hole overlay
 // are saved there as PNG files.
-class GalleryTest : public DemoPlayTest {
+class GalleryTest : public GalleryOf<DemoPlayTest> {
 protected:
-    void SetUp() override {
-        const auto folder = TestSupport::ScreenshotFolder();
-        if (!folder) GTEST_SKIP() << "QUORVANE_SCREENSHOTS names no folder";
-        m_Out = *folder;
-        frame = {375, 667};
-        DemoPlayTest::SetUp();
-    }
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(app->app().SaveScreenshot((m_Out / name).string())) << name;
-    }
     // A first launch through the title into the porch of stage 1-1, where the tutorial shows the door (with a
     // picture of the introduction).
     void EnterPorch(bool shootIntro = false) {
@@ -1131,9 +1121,6 @@ protected:
         PassTutorial();
         player->Wait(60);
     }
-
-private:
-    fs::path m_Out;
 };
 
 TEST_F(GalleryTest, Pictures) {

@@ -1,12 +1,12 @@
 // The real program with the shipped SDK settings, played by injected taps through the economy: the sign-in
 // from the main menu, the shop from the chapter screen (glasses for coins, a star for the stand-in's advert
 // closed by a tap), and the main menu's saving pot after its hidden phase; the save on disk afterwards.
+#include "GalleryFixture.h"
 #include "ProgramFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "engine/sdk/AdMediation.h"
 #include "frontend/ads/SDKConfig.h"
-#include "support/Screenshots.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -132,22 +132,7 @@ TEST_F(ShopPlayTest, SignInShopAndSavingPotByTaps) {
 }
 
 // Pictures of the sign-in, the shop and the saving pot, into the folder QUORVANE_SCREENSHOTS names.
-class ShopGalleryTest : public ShopPlayTest {
-protected:
-    void SetUp() override {
-        const auto folder = TestSupport::ScreenshotFolder();
-        if (!folder) GTEST_SKIP() << "QUORVANE_SCREENSHOTS names no folder";
-        m_Out = *folder;
-        frame = {375, 667};
-        ShopPlayTest::SetUp();
-    }
-    void Shot(const std::string& name) {
-        EXPECT_TRUE(app->app().SaveScreenshot((m_Out / name).string())) << name;
-    }
-
-private:
-    std::filesystem::path m_Out;
-};
+using ShopGalleryTest = GalleryOf<ShopPlayTest>;
 
 TEST_F(ShopGalleryTest, Pictures) {
     ASSERT_TRUE(WaitForTitle());

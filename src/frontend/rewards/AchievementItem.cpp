@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "frontend/rewards/AchievePart.h"
+#include "frontend/rewards/RewardCalls.h"
 #include "services/audio/AudioDefine.h"
 #include "services/audio/AudioMgr.h"
 #include "stage/runtime/GameMgr.h"
@@ -40,7 +41,7 @@ void AchievementItem::Init(Achievement* target) {
     }
     if (rewardFlagGo) rewardFlagGo->SetActive(achievement && achievement->Rewarded());
     if (!achievement || !rewardGo) return;
-    const Engine::SpriteAtlasPtr& atlas = GameMgr::S().rewardAtlas;
+    const bool icons = GameMgr::S().rewardAtlas != nullptr;
     float x = kRewardX;
     for (const auto& [type, amount] : achievement->RewardMap()) {
         Engine::GameObject* icon = Engine::Instantiate(*rewardGo.get(), transform());
@@ -48,8 +49,8 @@ void AchievementItem::Init(Achievement* target) {
         Engine::Transform* t = icon->transform();
         t->SetLocalScale(Engine::Vec3::one());
         t->SetLocalPosition({x, 0, 0});
-        if (auto* image = icon->GetComponent<Engine::Image>(); image && atlas)
-            image->SetSprite(atlas->GetSprite(RewardTypeName(type)));
+        if (auto* image = icon->GetComponent<Engine::Image>(); image && icons)
+            image->SetSprite(RewardCalls::RewardIcon(type));
         if (auto* text = icon->GetComponentInChildren<Engine::Text>(true))
             text->SetText(std::to_string(amount));
         icon->SetActive(true);

@@ -8,8 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "frontend/rewards/AchievementComponent.h"
 #include "frontend/rewards/AchievementPart.h"
-#include "services/audio/AudioDefine.h"
-#include "services/audio/AudioMgr.h"
+#include "frontend/rewards/RewardCalls.h"
 #include "services/resources/ResLoader.h"
 #include "stage/dialogue/DialogueAssets.h"
 
@@ -19,7 +18,7 @@
 namespace {
 
 void Click() {
-    Vantrel::AudioMgr::S().PlaySoundShot(std::string(AudioDefine::Click));
+    RewardCalls::PlayClick();
 }
 
 // The chapter of the open argument: an int, or a whole float.

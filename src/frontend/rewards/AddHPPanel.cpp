@@ -4,9 +4,8 @@
 #include "core/event/EventSystem.h"
 #include "frontend/ads/AdDisPlayer.h"
 #include "frontend/rewards/HPAdBudget.h"
+#include "frontend/rewards/RewardCalls.h"
 #include "frontend/rewards/RewardType.h"
-#include "services/audio/AudioDefine.h"
-#include "services/audio/AudioMgr.h"
 #include "services/config/tables/ConstTable.h"
 #include "services/config/tables/LanguageTable.h"
 #include "services/ui/UIMgr.h"
@@ -16,7 +15,7 @@
 namespace {
 
 void Click() {
-    Vantrel::AudioMgr::S().PlaySoundShot(std::string(AudioDefine::Click));
+    RewardCalls::PlayClick();
 }
 
 } // namespace

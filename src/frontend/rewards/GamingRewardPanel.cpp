@@ -7,14 +7,10 @@
 #include "frontend/analytics/AnaDefine.h"
 #include "frontend/analytics/DataAnalysisComponent.h"
 #include "frontend/rewards/AchieveDefine.h"
-#include "frontend/rewards/AchievementSystem.h"
 #include "frontend/rewards/HPAdBudget.h"
+#include "frontend/rewards/RewardCalls.h"
 #include "frontend/rewards/RewardDraw.h"
 #include "frontend/rewards/RewardType.h"
-#include "services/audio/AudioDefine.h"
-#include "services/audio/AudioMgr.h"
-#include "stage/flow/MainGamingData.h"
-#include "stage/runtime/GameMgr.h"
 
 #include <string>
 
@@ -48,8 +44,7 @@ void GamingRewardPanel::OnPanelOpen(const std::vector<std::any>&) {
 
     const std::optional<RewardType> type = RewardTypeFrom(gamingRewardData->Type);
     if (Engine::Image* image = rewardImage.get()) {
-        const Engine::SpriteAtlasPtr& atlas = GameMgr::S().rewardAtlas;
-        image->SetSprite(atlas && type ? atlas->GetSprite(RewardTypeName(*type)) : nullptr);
+        image->SetSprite(type ? RewardCalls::RewardIcon(*type) : nullptr);
         image->gameObject()->SetActive(true);
     }
     if (sumText) sumText->SetText(std::to_string(gamingRewardData->Sum));
@@ -90,19 +85,19 @@ void GamingRewardPanel::ShowRemainTime() {
 }
 
 void GamingRewardPanel::OnClickOffer() {
-    Vantrel::AudioMgr::S().PlaySoundShot(std::string(AudioDefine::Click));
+    RewardCalls::PlayClick();
     if (panelGo) panelGo->SetActive(true);
 }
 
 void GamingRewardPanel::OnClickAccept() {
-    Vantrel::AudioMgr::S().PlaySoundShot(std::string(AudioDefine::Click));
+    RewardCalls::PlayClick();
     acceptedRewardData = gamingRewardData;
     Vantrel::EventSystem::S().Register(Vantrel::GEID::GameOver, this, &GamingRewardPanel::OnGameOverReward);
     CloseSelfPanel();
 }
 
 void GamingRewardPanel::OnClickRefuse() {
-    Vantrel::AudioMgr::S().PlaySoundShot(std::string(AudioDefine::Click));
+    RewardCalls::PlayClick();
     CloseSelfPanel();
 }
 
@@ -119,9 +114,7 @@ void GamingRewardPanel::OnGameOverReward(int, const Vantrel::EventParams&) {
 
 void GamingRewardPanel::OnADResult(bool shown, bool rewarded) {
     if (!shown || !rewarded) return;
-    const MainGamingData* stage = GameMgr::S().gamingData.get();
-    if (stage && stage->tdStage)
-        AchievementSystem::UpdateAchieve(AchieveDefine::WatchAD, stage->tdStage->Chapter, 1);
+    RewardCalls::CountInCurrentChapter(AchieveDefine::WatchAD);
     const std::shared_ptr<const TDGamingReward> row = std::move(acceptedRewardData);
     acceptedRewardData.reset();
     if (!row) return;

@@ -27,14 +27,18 @@ void FloatMessage(const std::string& key) {
     Vantrel::UIMgr::S().OpenPanel(Vantrel::UIID::FloatMessagePanel, {std::any(text)});
 }
 
+Engine::SpritePtr RewardIcon(RewardType kind) {
+    const Engine::SpriteAtlasPtr& atlas = GameMgr::S().rewardAtlas;
+    return atlas ? atlas->GetSprite(RewardTypeName(kind)) : nullptr;
+}
+
 Engine::SpritePtr RewardSprite(int type) {
     const std::optional<RewardType> kind = RewardTypeFrom(type);
     if (!kind) {
         Vantrel::Log::E("No reward kind {0}: the reward shows no icon", type);
         return nullptr;
     }
-    const Engine::SpriteAtlasPtr& atlas = GameMgr::S().rewardAtlas;
-    Engine::SpritePtr sprite = atlas ? atlas->GetSprite(RewardTypeName(*kind)) : nullptr;
+    Engine::SpritePtr sprite = RewardIcon(*kind);
     if (!sprite) Vantrel::Log::W("{0} has no icon {1}", kRewardAtlas, RewardTypeName(*kind));
     return sprite;
 }

@@ -1,8 +1,9 @@
-// RewardCalls: what the shop, the sign-in and the saving pot share: the click sound, floating messages by
-// language key, reward icons, and the chapters whose achievements a purchase or an advert counts in.
+// RewardCalls: what the reward panels share: the click sound, floating messages by language key, reward
+// icons, and the chapters whose achievements a purchase or an advert counts in.
 #pragma once
 
 #include "engine/Sprite.h"
+#include "frontend/rewards/RewardType.h"
 
 #include <string>
 
@@ -11,6 +12,8 @@ namespace RewardCalls {
 void PlayClick();
 // Floats the language text of `key`.
 void FloatMessage(const std::string& key);
+// The reward atlas's icon of the kind; null without the atlas or the icon.
+Engine::SpritePtr RewardIcon(RewardType kind);
 // The reward atlas's icon of the kind stored as `type`; null (logged) for a number that is no kind or a
 // missing icon.
 Engine::SpritePtr RewardSprite(int type);
