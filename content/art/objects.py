@@ -96,6 +96,45 @@ def door_opening(c, w, h, body, wood, t, look):
            with_alpha(LAMP, 90))
 
 
+def plank_door(c, w, h, look):
+    """A plank door that fills a round-topped stone arch to its floor: the sprite's width is the opening,
+    the door's foot a worn stone sill on the floor line with its shadow on the flagstones below it (the
+    lowest 4% of the sprite), two strap hinges and a heavy bolt, moonlight leaking between the planks."""
+    t = _lw(w, h)
+    wood = shade(body_colour(look, WOOD), -0.3)
+    floor = h * 0.96
+    r = w / 2
+    c.fill([[(0, floor), (w, floor), (w * 0.94, h), (w * 0.06, h)]], with_alpha(NIGHT_DEEP, 120))
+    body = ellipse(r, r, r, r, math.pi, 2 * math.pi) + [(w, floor), (0, floor)]
+    c.fill([body], INK)
+    inside = inset(body, t)
+    c.fill([inside], Linear((0, 0), (0, floor), [shade(wood, 0.1), wood, shade(wood, -0.35)]))
+    planks = 5
+    for k in range(1, planks):
+        x = w * k / planks
+        stroke(c, [(x, _arch_y(x, r) + t), (x, floor - t)], max(1.2, t * 0.6), with_alpha(INK, 170))
+        stroke(c, [(x + t * 0.6, _arch_y(x, r) + t * 3), (x + t * 0.6, floor - t * 3)], 1.0, with_alpha(MOON, 90))
+    grain(c, t, r * 0.3, w - 2 * t, floor - r * 0.3, WOOD_DARK, 14, seed_of(look), alpha=45, width=max(1, t * 0.4))
+    for y in (h * 0.3, h * 0.74):
+        strap = rrect(t, y, w * 0.82, h * 0.035, h * 0.012)
+        part(c, strap, IRON, width=t * 0.7, amount=0.2)
+        for x in (w * 0.12, w * 0.3, w * 0.5, w * 0.7):
+            c.fill([ellipse(x, y + h * 0.0175, t * 0.9)], STEEL)
+    by = h * 0.53
+    part(c, rrect(w * 0.55, by - h * 0.012, w * 0.36, h * 0.024, h * 0.01), IRON, width=t * 0.6, amount=0.2)
+    part(c, rrect(w * 0.8, by - h * 0.03, w * 0.1, h * 0.06, t), IRON, width=t * 0.6, amount=0.2)
+    part(c, ellipse(w * 0.62, by + h * 0.03, w * 0.035), IRON, width=t * 0.6)
+    sheen(c, rect(w * 0.56, by - h * 0.01, w * 0.3, h * 0.005), 70)
+    # The sill: a worn stone step across the foot of the opening.
+    part(c, rect(0, floor - h * 0.03, w, h * 0.03), STONE, width=t * 0.7, amount=0.25)
+    c.fill([rect(t, floor - h * 0.03 + t, w - 2 * t, h * 0.006)], with_alpha(STONE_LIGHT, 120))
+
+
+def _arch_y(x, r):
+    """The top of a round arch of radius r over a width of 2r, at x."""
+    return r - math.sqrt(max(0.0, r * r - (x - r) ** 2))
+
+
 def padlock(c, x, y, w, h, t):
     stroke(c, ellipse(x + w / 2, y + h * 0.35, w * 0.3, h * 0.3, math.pi, 2 * math.pi), t * 1.6, INK)
     stroke(c, ellipse(x + w / 2, y + h * 0.35, w * 0.3, h * 0.3, math.pi, 2 * math.pi), t * 0.7, STEEL)
@@ -1102,39 +1141,88 @@ def beams(c, w, h, look):
             stroke(c, [(ax + span / 2, bottom), (ax + span * j / 4, bottom + sag * 0.6)], 1.0, with_alpha(PAPER, 60))
 
 
+def _smooth(points, steps):
+    """A Catmull-Rom curve through the points, steps samples per span, ending on the last point."""
+    out = []
+    ends = [points[0]] + points + [points[-1]]
+    for i in range(1, len(ends) - 2):
+        p0, p1, p2, p3 = ends[i - 1], ends[i], ends[i + 1], ends[i + 2]
+        for k in range(steps):
+            s = k / steps
+            out.append(tuple(0.5 * (2 * p1[j] + (p2[j] - p0[j]) * s + (2 * p0[j] - 5 * p1[j] + 4 * p2[j] - p3[j]) * s * s +
+                                    (3 * p1[j] - p0[j] - 3 * p2[j] + p3[j]) * s ** 3) for j in (0, 1)))
+    return out + [points[-1]]
+
+
 def covered_chair(c, w, h, look):
-    """An armchair under a dust sheet: the cloth falls in soft folds from the back and the arms to a wavy
-    hem on the floor, two carved feet peeking out below it."""
+    """An armchair under a dust sheet: the cloth rises over the high back, rolls over both arms, sags across
+    the seat in soft folds and falls to a draped hem whose corners hang low, two carved feet peeking out."""
     t = _lw(w, h)
     cloth = colour_in(look, (208, 200, 184))
-    shadow(c, w / 2, h * 0.95, w * 0.5, h * 0.05)
-    for x in (w * 0.2, w * 0.8):
-        part(c, [(x - w * 0.03, h * 0.88), (x + w * 0.03, h * 0.88), (x + w * 0.02, h * 0.98), (x - w * 0.02, h * 0.98)],
-             WOOD_DARK, width=t * 0.7)
-    hem = []
-    for k in range(9):
-        hem.append((w * (0.92 - 0.84 * k / 8), h * (0.9 if k % 2 else 0.95)))
-    body = bezier((w * 0.06, h * 0.9), (w * 0.03, h * 0.62), (w * 0.06, h * 0.44), (w * 0.14, h * 0.4)) + \
-        bezier((w * 0.14, h * 0.4), (w * 0.2, h * 0.36), (w * 0.2, h * 0.08), (w * 0.5, h * 0.06))[1:] + \
-        bezier((w * 0.5, h * 0.06), (w * 0.8, h * 0.08), (w * 0.8, h * 0.36), (w * 0.86, h * 0.4))[1:] + \
-        bezier((w * 0.86, h * 0.4), (w * 0.94, h * 0.44), (w * 0.97, h * 0.62), (w * 0.94, h * 0.9))[1:] + hem
+    dark, light = shade(cloth, -0.5), WHITE
+
+    def p(x, y):
+        return (w * x, h * y)
+
+    def curve(*points):
+        return bezier(*(p(x, y) for x, y in points))
+
+    shadow(c, w / 2, h * 0.95, w * 0.52, h * 0.06, 0.55)
+    for x in (0.22, 0.78):
+        part(c, [p(x - 0.03, 0.88), p(x + 0.03, 0.88), p(x + 0.02, 0.985), p(x - 0.02, 0.985)], WOOD_DARK, width=t * 0.7)
+    left = curve((0.05, 0.93), (0.06, 0.7), (0.06, 0.5), (0.09, 0.41))
+    left_arm = curve((0.09, 0.41), (0.1, 0.31), (0.22, 0.3), (0.26, 0.36))
+    left_back = curve((0.26, 0.36), (0.25, 0.18), (0.28, 0.04), (0.5, 0.035))
+    right = [(w - x, y) for x, y in reversed(left)]
+    right_arm = [(w - x, y) for x, y in reversed(left_arm)]
+    right_back = [(w - x, y) for x, y in reversed(left_back)]
+    # The hem: low points where the sheet hangs off the arms' front corners, a wavy edge between them.
+    hem_points = [(0.95, 0.93), (0.9, 0.985), (0.84, 0.925), (0.76, 0.9), (0.68, 0.93), (0.6, 0.9), (0.52, 0.935),
+                  (0.44, 0.9), (0.36, 0.93), (0.28, 0.9), (0.2, 0.915), (0.14, 0.93), (0.1, 0.985), (0.05, 0.93)]
+    hem = _smooth([p(x, y) for x, y in hem_points], 6)[1:]
+    body = left + left_arm[1:] + left_back[1:] + right_back[1:] + right_arm[1:] + right[1:] + hem
     c.fill([body], INK)
     inner = inset(body, t)
-    c.fill([inner], Linear((0, 0), (0, h), [shade(cloth, 0.18), cloth, shade(cloth, -0.22)]))
-    # Folds: soft light and shadow bands running down from where the cloth hangs over the frame.
-    for x0, x1, light in ((0.28, 0.22, False), (0.36, 0.34, True), (0.5, 0.5, False), (0.62, 0.66, True),
-                          (0.72, 0.78, False)):
-        band = [(w * x0 - w * 0.025, h * 0.3), (w * x0 + w * 0.025, h * 0.3), (w * x1 + w * 0.04, h * 0.92),
-                (w * x1 - w * 0.04, h * 0.92)]
-        c.fill([band], with_alpha(WHITE if light else shade(cloth, -0.5), 60 if light else 45))
-    for x0, x1 in ((0.3, 0.24), (0.5, 0.52), (0.7, 0.78), (0.16, 0.12), (0.86, 0.9)):
-        stroke(c, quad((w * x0, h * 0.3), (w * (x0 + x1) / 2 + w * 0.03, h * 0.6), (w * x1, h * 0.9)), max(1.2, t * 0.6),
-               with_alpha(INK, 80))
-    # The seat's edge under the sheet and the arms' rounded tops.
-    stroke(c, quad((w * 0.12, h * 0.5), (w / 2, h * 0.6), (w * 0.88, h * 0.5)), max(1.2, t * 0.8), with_alpha(INK, 100))
-    for x in (w * 0.16, w * 0.84):
-        c.fill([ellipse(x, h * 0.45, w * 0.05, h * 0.025)], with_alpha(WHITE, 70))
-    sheen(c, ellipse(w * 0.4, h * 0.16, w * 0.12, h * 0.05), 70)
+    c.fill([inner], Linear((0, 0), (0, h), [shade(cloth, 0.22), cloth, shade(cloth, -0.2)]))
+
+    # The sides fall away from the light: a shaded panel from each arm's roll to the low corner.
+    n = len(left)
+    side = inset(left + left_arm[1:8], t)[: n + 6]
+    c.fill([side + [p(0.19, 0.42), p(0.17, 0.93), p(0.1, 0.96)]], with_alpha(dark, 75))
+    side_r = [(w - x, y) for x, y in side]
+    c.fill([side_r + [p(0.81, 0.42), p(0.83, 0.93), p(0.9, 0.96)]], with_alpha(dark, 105))
+    # The back stands lit above the arms; creases where it meets them.
+    c.fill([curve((0.3, 0.36), (0.29, 0.16), (0.33, 0.08), (0.5, 0.07)) + curve((0.5, 0.07), (0.67, 0.08), (0.71, 0.16), (0.7, 0.36))[1:] +
+            quad(p(0.7, 0.36), p(0.5, 0.44), p(0.3, 0.36))[1:]], with_alpha(light, 40))
+    for x0, bend in ((0.26, 0.3), (0.74, 0.7)):
+        stroke(c, quad(p(x0, 0.36), p(bend, 0.42), p(x0 + (0.5 - x0) * 0.2, 0.47)), max(1.2, t * 0.7), with_alpha(INK, 90))
+
+    # The sheet sags across the seat from arm to arm: each sag a soft shadow under a lit ridge.
+    for k, (depth, alpha) in enumerate(((0.5, 55), (0.6, 50), (0.7, 40))):
+        end_y = 0.4 + k * 0.05
+        ridge = quad(p(0.17 + k * 0.02, end_y), p(0.5, depth + 0.08), p(0.83 - k * 0.02, end_y))
+        for step, fade in ((0.04, 0.5), (0.022, 1.0)):
+            c.fill([ridge + [(x, y + h * step) for x, y in reversed(ridge)]], with_alpha(dark, alpha * fade))
+        c.fill([[(x, y - h * 0.03) for x, y in reversed(ridge)] + ridge], with_alpha(light, 45))
+        stroke(c, ridge[3:-3], max(1.0, t * 0.45), with_alpha(INK, 55))
+
+    # Folds falling from the lowest sag to the hem's dips: a lit side and a shaded side each, wider below,
+    # each drawn twice (wide and faint, then narrow) so its edges stay soft.
+    for top_x, bottom_x, top_y, spread in ((0.29, 0.28, 0.62, 0.05), (0.43, 0.44, 0.7, 0.04), (0.55, 0.6, 0.69, 0.055),
+                                           (0.71, 0.76, 0.6, 0.045)):
+        for grow, alpha in ((1.6, 35), (1.0, 60)):
+            d = spread * grow
+            bend = (top_x + bottom_x) / 2
+            lit_side = quad(p(top_x, top_y), p(bend - d * 0.4, 0.8), p(bottom_x - d, 0.905)) + [p(bottom_x, 0.9)]
+            dark_side = [p(top_x, top_y), p(bottom_x, 0.9)] + quad(p(bottom_x + d, 0.905), p(bend + d * 0.4, 0.8), p(top_x, top_y))
+            c.fill([lit_side], with_alpha(light, alpha + 10))
+            c.fill([dark_side], with_alpha(dark, alpha))
+    for x0, x1 in ((0.14, 0.1), (0.86, 0.9)):
+        stroke(c, quad(p(x0, 0.44), p(x0 - (x0 - x1) * 0.2, 0.7), p(x1, 0.95)), max(1.0, t * 0.5), with_alpha(INK, 80))
+    # The arms' rolls and the back's top catch the light.
+    for x in (0.16, 0.84):
+        c.fill([ellipse(w * x, h * 0.345, w * 0.055, h * 0.025)], with_alpha(light, 110))
+    sheen(c, ellipse(w * 0.42, h * 0.1, w * 0.13, h * 0.04), 80)
 
 
 def boxes(c, w, h, look):
@@ -1366,8 +1454,10 @@ def notebook_page(c, w, h, look):
     c.fill([rect(0, 0, w, h)], Linear((0, 0), (w, 0), [shade(PAPER, -0.12), PAPER, PAPER] if not left else
                                       [PAPER, PAPER, shade(PAPER, -0.12)]))
     c.fill([rect(0, 0, w, h)], INK, holes=[rect(1.5, 1.5, w - 3, h - 3)])
-    for y in range(int(h * 0.1), int(h * 0.95), max(14, int(h / 24))):
-        stroke(c, [(w * 0.06, y), (w * 0.94, y)], 1.0, with_alpha(CLOTH_BLUE, 50))
+    # A page that carries words of its own is left unruled, so no line runs through them.
+    if "unruled" not in look:
+        for y in range(int(h * 0.1), int(h * 0.95), max(14, int(h / 24))):
+            stroke(c, [(w * 0.06, y), (w * 0.94, y)], 1.0, with_alpha(CLOTH_BLUE, 50))
     margin = w * 0.14 if not left else w * 0.86
     stroke(c, [(margin, 0), (margin, h)], 1.2, with_alpha(RED, 70))
 
@@ -1616,7 +1706,7 @@ DRAWERS = MINIGAME_DRAWERS + [
     (r"stage curtain|curtain", stage_curtain),
     (r"switch(ed)? off|diagonal slash", slash),
     (r"book cover|clue cover", book_cover),
-    (r"notebook|inner page", notebook_page),
+    (r"notebook|inner page|\bclue page\b", notebook_page),
     (r"picture frame|photo frame", picture_frame),
     (r"head frame|round (brass )?frame", ring_frame),
     (r"\bslot\b", slot),
@@ -1639,6 +1729,7 @@ DRAWERS = MINIGAME_DRAWERS + [
     (r"clock|pocket watch|\bwatch\b", clock),
     (r"candle|candelabra", candle),
     (r"portrait|painting|character|\brole\b|speaker", person),
+    (r"cellar door|plank door", plank_door),
     (r"door|\bexit\b|way out|\bgate\b", door),
     (r"window", window),
     (r"lamp|lantern|\blight\b|sconce", lamp),

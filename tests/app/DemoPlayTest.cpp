@@ -33,6 +33,7 @@
 #include "services/save/Encrypt.h"
 #include "services/save/SaveSetting.h"
 #include "services/ui/UIMgr.h"
+#include "stage/clue/ClueItem.h"
 #include "stage/clue/CluePanel.h"
 #include "stage/data/PlayerData.h"
 #include "stage/data/PlayerDataHelper.h"
@@ -310,6 +311,18 @@ protected:
         EXPECT_EQ(player->FindWidget("PackagePanel"), nullptr) << "the proof was accepted";
         ASSERT_TRUE(TalkUntil([&] { return Scene() == "Garden"; }))
             << "the end of the talk leads into the garden";
+    }
+
+    // The hall of stage 1-2 from its start: both candles lit, the portrait hung on its hook, the niche's
+    // candle lit and the door played into the study.
+    void PlayHallIntoStudy() {
+        player->Wait(30);
+        EXPECT_TRUE(Tap(4));
+        EXPECT_TRUE(Tap(5));
+        EXPECT_TRUE(player->DragObjectTo(8, 9, 10, player->FindWidget("Scene_Enter")));
+        player->Wait(10);
+        EXPECT_TRUE(Tap(6, 120));
+        PlayHallDoor();
     }
 
     // The door of the hall bursts open and leads into the study, which comes to rest in place: the door's
@@ -815,13 +828,7 @@ TEST_F(DemoPlayTest, TheManorStudyIsInPlaceAfterTheDoorAndOnAResume) {
     SaveAt(2, {"1_1_Letter"});
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(2));
-    player->Wait(30);
-    EXPECT_TRUE(Tap(4));
-    EXPECT_TRUE(Tap(5));
-    EXPECT_TRUE(player->DragObjectTo(8, 9, 10, player->FindWidget("Scene_Enter")));
-    player->Wait(10);
-    EXPECT_TRUE(Tap(6, 120));
-    PlayHallDoor();
+    PlayHallIntoStudy();
     Close();
     Launch();
     ASSERT_TRUE(StartFromTitle());
@@ -1121,6 +1128,35 @@ protected:
         PassTutorial();
         player->Wait(60);
     }
+    // The language chosen on the title by its arrow: Simplified Chinese.
+    void ChooseChinese() {
+        EXPECT_TRUE(player->TapWidget("LanguageBtn"));
+        player->Wait(20);
+        EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/Right18Btn"));
+        player->Wait(30);
+        EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/CloseBtn"));
+        player->Wait(60);
+    }
+    // Every page of the open clue book opened by its button and taken as prefix_N.png, paged forward.
+    void ShootCluePages(const std::string& prefix) {
+        auto* book = player->FindWidget("CluePanel")->GetComponent<CluePanel>();
+        ASSERT_NE(book, nullptr);
+        ASSERT_FALSE(book->golist.empty());
+        for (size_t i = 0; i < book->golist.size(); ++i) {
+            auto* page = book->golist[i]->GetComponent<ClueItem>();
+            ASSERT_NE(page, nullptr);
+            if (page->unlockBtn->transform()->localScale().x > 0.0f)
+                player->TapAt(TestSupport::StagePlayer::ScreenCentre(*page->unlockBtn->gameObject()));
+            player->Wait(40);
+            EXPECT_FLOAT_EQ(page->curClueText->color().a, 1.0f) << "page " << i + 1 << " shows its words";
+            EXPECT_FALSE(page->curClueText->text().empty());
+            Shot(prefix + "_" + std::to_string(i + 1) + ".png");
+            if (i + 1 < book->golist.size()) {
+                EXPECT_TRUE(player->TapWidget("CluePanel/Book/RightBtn"));
+                player->Wait(30);
+            }
+        }
+    }
 };
 
 TEST_F(GalleryTest, Pictures) {
@@ -1171,6 +1207,7 @@ TEST_F(GalleryTest, Pictures) {
     EXPECT_TRUE(player->TapWidget("ClueBtn"));
     player->Wait(90);
     Shot("05_clue_book.png");
+    ShootCluePages("05b_clue_page");
     EXPECT_TRUE(player->TapWidget("CluePanel/Book/CloseBtn"));
     player->Wait(60);
     EXPECT_TRUE(player->TapWidget("PackageBtn"));
@@ -1243,13 +1280,26 @@ TEST_F(GalleryTest, Pictures) {
 // The title in Simplified Chinese, chosen by its language arrow; a launch of its own.
 TEST_F(GalleryTest, ChineseTitle) {
     ASSERT_TRUE(WaitForTitle());
-    EXPECT_TRUE(player->TapWidget("LanguageBtn"));
-    player->Wait(20);
-    EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/Right18Btn"));
-    player->Wait(30);
-    EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/CloseBtn"));
-    player->Wait(60);
+    ChooseChinese();
     Shot("02_title_zh.png");
+}
+
+// The manor study's clue pages in Simplified Chinese, each opened; a launch of its own.
+TEST_F(GalleryTest, ChineseCluePages) {
+    SaveAt(2, {"1_1_Letter"});
+    ASSERT_TRUE(WaitForTitle());
+    ChooseChinese();
+    ASSERT_TRUE(StartFromTitle());
+    ASSERT_TRUE(WaitForStage(2));
+    PlayHallIntoStudy();
+    ASSERT_TRUE(WaitForStage(2, "Study"));
+    player->Wait(90);
+    Tap(3, 90);
+    player->Wait(330);
+    Tap(4, 30);
+    EXPECT_TRUE(player->TapWidget("ClueBtn"));
+    player->Wait(90);
+    ShootCluePages("05c_clue_page_zh");
 }
 
 // The settings panel opened over the porch; a launch of its own, since a restart within one process does not

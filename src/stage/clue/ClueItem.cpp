@@ -5,6 +5,7 @@
 #include "core/pool/GameObjectPool.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -53,6 +54,8 @@ void ClueItem::LayoutFields(Engine::PrefabFields& fields) {
     fields.Reference("bottomQuestionParTrans", bottomQuestionParTrans);
     fields.Reference("clueFullImage", clueFullImage);
     fields.Reference("clueNoFullImage", clueNoFullImage);
+    fields.Reference("clueFullText", clueFullText);
+    fields.Reference("clueNoFullText", clueNoFullText);
 }
 
 Engine::Transform* ClueItem::body() const {
@@ -68,6 +71,7 @@ void ClueItem::SetData(ClueTable::RowPtr data, Vantrel::GameObjectPool* pool) {
     itemPool = pool;
     const bool hasQuestions = tdClue && !tdClue->BottomQuestionList.empty();
     curClueImage = hasQuestions ? clueNoFullImage : clueFullImage;
+    curClueText = hasQuestions ? clueNoFullText : clueFullText;
 
     if (Engine::Transform* b = body()) {
         Engine::Tweens::Kill(b);
@@ -76,6 +80,10 @@ void ClueItem::SetData(ClueTable::RowPtr data, Vantrel::GameObjectPool* pool) {
     SetAlpha(questionImage, 0);
     SetAlpha(clueFullImage, 0);
     SetAlpha(clueNoFullImage, 0);
+    for (Engine::Text* text : {clueFullText, clueNoFullText}) {
+        if (text) text->SetText("");
+        SetAlpha(text, 0);
+    }
     SetAlpha(ImageOf(unlockBtn), 1);
     SetAlpha(ImageOf(unlockByADBtn), 1);
     if (!tdClue) return;
@@ -84,9 +92,11 @@ void ClueItem::SetData(ClueTable::RowPtr data, Vantrel::GameObjectPool* pool) {
         curClueImage->SetSprite(StageSprite(tdClue->Key.value_or("")));
         curClueImage->SetNativeSize();
     }
+    if (curClueText) curClueText->SetText(InventoryText::Suit(tdClue->Question.value_or("")));
     if (Unlocked(*tdClue)) {
         SetBtnShow(false);
         SetAlpha(curClueImage, 1);
+        SetAlpha(curClueText, 1);
     } else {
         SetBtnShow(true);
         SetAlpha(questionImage, 1);
@@ -123,6 +133,7 @@ void ClueItem::OnClickUnlock() {
     for (Engine::Image* image : {questionImage, ImageOf(unlockBtn), ImageOf(unlockByADBtn)})
         if (image) Engine::Tweens::Fade(image, 0.0f, kFade);
     if (curClueImage) Engine::Tweens::Fade(curClueImage, 1.0f, kFade);
+    if (curClueText) Engine::Tweens::Fade(curClueText, 1.0f, kFade);
     StageAnalytics::Send(
         Vantrel::Format("{0}_{1}_{2}_{3}", "WatchTips", tdClue->Chapter, tdClue->StageID, key));
 }
@@ -168,6 +179,8 @@ void ClueItem::OnReset2Cache() {
     if (unlockByADBtn) unlockByADBtn->onClick().RemoveAllListeners();
     for (Engine::Image* image : {questionImage, clueFullImage, clueNoFullImage, ImageOf(unlockBtn)})
         if (image) Engine::Tweens::Kill(image);
+    for (Engine::Text* text : {clueFullText, clueNoFullText})
+        if (text) Engine::Tweens::Kill(text);
     LieRight();
     for (Engine::GameObject* icon : bottomQuestionList)
         if (itemPool) itemPool->Recycle(icon);
@@ -182,5 +195,8 @@ void ClueItem::OnCloned(const Engine::CloneMap& map) {
     bottomQuestionParTrans = map.Map(bottomQuestionParTrans);
     clueFullImage = map.Map(clueFullImage);
     clueNoFullImage = map.Map(clueNoFullImage);
+    clueFullText = map.Map(clueFullText);
+    clueNoFullText = map.Map(clueNoFullText);
     curClueImage = map.Map(curClueImage);
+    curClueText = map.Map(curClueText);
 }

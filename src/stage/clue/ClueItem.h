@@ -1,6 +1,6 @@
 #pragma once
 // ClueItem: one page of the clue book. It starts covered by a question image; the unlock button records the
-// unlock and fades the clue picture in. A clue about items to find also shows their pictures.
+// unlock and fades the clue picture and its words in. A clue about items to find also shows their pictures.
 #include "core/pool/PoolObjectReset.h"
 #include "engine/prefab/PrefabFields.h"
 #include "services/config/tables/ClueTable.h"
@@ -10,6 +10,7 @@
 namespace Engine {
 class Button;
 class Image;
+class Text;
 class Transform;
 } // namespace Engine
 namespace Vantrel {
@@ -45,10 +46,14 @@ public:
     Engine::Transform* bottomQuestionParTrans = nullptr;
     Engine::Image* clueFullImage = nullptr;
     Engine::Image* clueNoFullImage = nullptr;
+    // The clue's words under the picture, one for each picture size.
+    Engine::Text* clueFullText = nullptr;
+    Engine::Text* clueNoFullText = nullptr;
     ClueTable::RowPtr tdClue;
     Vantrel::GameObjectPool* itemPool = nullptr;
     std::vector<Engine::GameObject*> bottomQuestionList;
     Engine::Image* curClueImage = nullptr;
+    Engine::Text* curClueText = nullptr;
 
 private:
     void Turn(float scaleX, bool faceUp);

@@ -3,6 +3,7 @@
 #include "stage/package/InventoryFixture.h"
 
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "engine/ui/Button.h"
 #include "stage/clue/ClueItem.h"
 #include "stage/clue/CluePanel.h"
@@ -183,6 +184,45 @@ TEST_F(CluePanelTest, APageWithQuestionsShowsTheirPicturesAndTheSmallerPicture) 
     EXPECT_EQ(picture(withQuestions->bottomQuestionList[0]), "Answer_Study_StudyKey");
     EXPECT_EQ(picture(withQuestions->bottomQuestionList[1]), "Answer_Study_Diary");
     EXPECT_EQ(withQuestions->curClueImage->sprite()->name(), "Clue_Key");
+}
+
+// A page's words stand under its picture, in the text that suits the picture's size: hidden with the
+// picture while the page is locked, faded in with it by the unlock, and shown at once on a reopened page.
+TEST_F(CluePanelTest, APageShowsItsWordsWithItsPicture) {
+    Grant("Study", "Clue_Desk");
+    Grant("Study", "Clue_Key");
+    OpenBook();
+    struct Case {
+        int page;
+        std::string words;
+        bool questions;
+    };
+    for (const Case& c : {Case{0, "The lion guards the", false}, Case{1, "Something brass glints", true}}) {
+        SCOPED_TRACE(c.words);
+        ClueItem* page = Page(c.page);
+        Engine::Text* shown = c.questions ? page->clueNoFullText : page->clueFullText;
+        Engine::Text* unused = c.questions ? page->clueFullText : page->clueNoFullText;
+        ASSERT_EQ(page->curClueText, shown);
+        EXPECT_NE(shown->text().find(c.words), std::string::npos) << shown->text();
+        EXPECT_EQ(shown->text().find("{ClueText"), std::string::npos) << "the reference is replaced";
+        EXPECT_TRUE(unused->text().empty());
+        EXPECT_FLOAT_EQ(shown->color().a, 0.0f) << "locked";
+        page->unlockBtn->onClick().Invoke();
+    }
+    app.Step(60);
+    for (int i : {0, 1})
+        EXPECT_FLOAT_EQ(Page(i)->curClueText->color().a, 1.0f);
+    EXPECT_NE(Page(0)->clueFullText->text().find("<color="), std::string::npos) << "the highlight is marked";
+
+    book->closeBtn->onClick().Invoke();
+    app.Step(60);
+    book->PanelClose();
+    OpenBook();
+    ASSERT_EQ(Keys(), (std::vector<std::string>{"Clue_Desk", "Clue_Key"}));
+    for (int i : {0, 1}) {
+        EXPECT_FALSE(Page(i)->curClueText->text().empty());
+        EXPECT_FLOAT_EQ(Page(i)->curClueText->color().a, 1.0f) << "unlocked before";
+    }
 }
 
 TEST_F(CluePanelTest, ClueKeysTheTableLacksAndEmptiedScenesLeaveTheBookWorking) {

@@ -51,6 +51,7 @@ struct ClueRow {
     std::string scene;
     std::string key;
     std::string bottomQuestion;
+    std::string question; // the page's words, a language reference
 };
 
 struct ItemRow {
@@ -89,15 +90,19 @@ protected:
         stage.data->Scene = "Study";
         IGamingStage::S = &stage;
         ClueTable::SetCurrentStageSource([] { return std::optional<std::pair<int32_t, int32_t>>({1, 2}); });
-        PublishClues({{"Study", "Clue_Desk", ""},
-                      {"Study", "Clue_Safe", ""},
-                      {"Study", "Clue_Key", "StudyKey;Diary"},
-                      {"Hall", "Clue_Clock", ""}});
+        PublishClues({{"Study", "Clue_Desk", "", "{ClueText_Desk}"},
+                      {"Study", "Clue_Safe", "", "{ClueText_Safe}"},
+                      {"Study", "Clue_Key", "StudyKey;Diary", "{ClueText_Key}"},
+                      {"Hall", "Clue_Clock", "", "{ClueText_Clock}"}});
         PublishItems({{"1_2_A", "{Item_A}", 0}, {"1_2_B", "{Item_B}", 1}, {"1_2_C", "plain C", 0}});
         PublishLanguage({{"Item_A", "A key with a [lion]"},
                          {"Item_B", "A photograph"},
                          {"ItemName_1_2_A", "Lion key"},
-                         {"ItemName_1_2_B", "Photograph"}});
+                         {"ItemName_1_2_B", "Photograph"},
+                         {"ClueText_Desk", "The lion guards the [safe]."},
+                         {"ClueText_Key", "Something brass glints on the shelf."},
+                         {"ClueText_Safe", "It wants a key."},
+                         {"ClueText_Clock", "It stopped at midnight."}});
 
         auto texture = Engine::Texture::Solid(256, 256, Engine::Color::white(), "atlas");
         stageAtlas = std::make_unique<Engine::SpriteAtlas>("StageAtlas1_2", texture);
@@ -139,6 +144,7 @@ protected:
             row.Scene = r.scene;
             row.Key = r.key;
             row.BottomQuestion = r.bottomQuestion;
+            row.Question = r.question;
         });
     }
 

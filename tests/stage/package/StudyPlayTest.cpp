@@ -72,8 +72,8 @@ protected:
         std::vector<InventoryTest::ClueRow> clues;
         for (const json& row : ContentJson("tables/Clue.json"))
             if (row.value("Chapter", 0) == 1 && row.value("StageID", 0) == 2)
-                clues.push_back(
-                    {row.value("Scene", ""), row.value("Key", ""), row.value("BottomQuestion", "")});
+                clues.push_back({row.value("Scene", ""), row.value("Key", ""),
+                                 row.value("BottomQuestion", ""), row.value("Question", "")});
         PublishClues(clues);
         std::vector<InventoryTest::ItemRow> items;
         for (const json& row : ContentJson("tables/Package.json"))
