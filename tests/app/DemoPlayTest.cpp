@@ -94,13 +94,6 @@ protected:
         return text;
     }
 
-    // Rewrites the save on disk (with the program closed), as the save service writes it.
-    void EditSave(const std::function<void(nlohmann::json&)>& edit) const {
-        nlohmann::json save = Save();
-        edit(save);
-        std::ofstream(Persistent() / "PlayerData.json", std::ios::trunc) << Vantrel::Encrypt::AesStr(
-            save.dump(), Vantrel::SaveSetting::m_AESKeyValue, Vantrel::SaveSetting::m_AESIvValue);
-    }
     static std::string Scene() { return IGamingScenes::S ? IGamingScenes::S->curScene() : std::string(); }
     // The live state of an object of a scene of the stage being played; -100 when there is none.
     static int State(const std::string& scene, int id) {
@@ -247,32 +240,9 @@ protected:
         EXPECT_EQ(State("Room", 12), 2) << "the key opens the photo case";
         EXPECT_TRUE(Tap(8));
     }
-    // The menus from the title: Menu, then Chapters; false when a screen does not show.
-    bool OpenChapters() {
-        if (!player->TapWidget("StandbyPanel/MenuBtn")) return false;
-        if (!app->StepUntil([&] { return Shown(UIID::MainPanel); }, 60)) return false;
-        player->Wait(10);
-        if (!player->TapWidget("MainPanel/ChaptersBtn")) return false;
-        if (!app->StepUntil([&] { return Shown(UIID::ChapterChoicePanel); }, 60)) return false;
-        player->Wait(10);
-        return true;
-    }
-    // The chapter screen's card of the chapter's row (chapter n is row n).
-    const Engine::Transform* ChapterCard(int chapter) const {
-        const Engine::GameObject* cards = player->FindWidget("ChapterChoicePanel/Book/Chapters");
-        return cards ? cards->transform()->GetChild(chapter - 1) : nullptr;
-    }
     bool Active(const Engine::Transform* root, const std::string& path) const {
         const Engine::Transform* t = root ? root->Find(path) : nullptr;
         return t && t->gameObject()->activeSelf();
-    }
-    // Taps the widget at the path below the object; false when it is not there.
-    bool TapIn(const Engine::Transform* root, const std::string& path) {
-        const Engine::Transform* t = root ? root->Find(path) : nullptr;
-        if (!t) return false;
-        player->TapAt(TestSupport::StagePlayer::ScreenCentre(*t->gameObject()));
-        player->Wait(30);
-        return true;
     }
 
     // Taps on the dialogue until the predicate holds; false when it never does.

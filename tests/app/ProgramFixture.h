@@ -7,7 +7,9 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/sdk/AdMediation.h"
 #include "engine/ui/Button.h"
+#include "frontend/ads/SDKConfig.h"
 #include "guide/GuideComponent.h"
 #include "services/save/Encrypt.h"
 #include "services/save/SaveSetting.h"
@@ -23,6 +25,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -88,6 +91,14 @@ protected:
         text << in.rdbuf();
         return nlohmann::json::parse(Vantrel::Encrypt::UnAesStr(
             text.str(), Vantrel::SaveSetting::m_AESKeyValue, Vantrel::SaveSetting::m_AESIvValue));
+    }
+
+    // Rewrites the save on disk (with the program closed), as the save service writes it.
+    void EditSave(const std::function<void(nlohmann::json&)>& edit) const {
+        nlohmann::json save = Save();
+        edit(save);
+        std::ofstream(Persistent() / "PlayerData.json", std::ios::trunc) << Vantrel::Encrypt::AesStr(
+            save.dump(), Vantrel::SaveSetting::m_AESKeyValue, Vantrel::SaveSetting::m_AESIvValue);
     }
 
     // Whether the panel of the id was ever loaded in this launch.
@@ -156,6 +167,38 @@ protected:
             player->TapAt(TestSupport::StagePlayer::ScreenCentre(*knocker));
         }
         player->Wait(90);
+    }
+
+    // The menus from the title: Menu, then Chapters; false when a screen does not show.
+    bool OpenChapters() {
+        if (!player->TapWidget("StandbyPanel/MenuBtn")) return false;
+        if (!app->StepUntil([&] { return Shown(Vantrel::UIID::MainPanel); }, 60)) return false;
+        player->Wait(10);
+        if (!player->TapWidget("MainPanel/ChaptersBtn")) return false;
+        if (!app->StepUntil([&] { return Shown(Vantrel::UIID::ChapterChoicePanel); }, 60)) return false;
+        player->Wait(10);
+        return true;
+    }
+    // The chapter screen's card of the chapter's row (chapter n is row n).
+    const Engine::Transform* ChapterCard(int chapter) const {
+        const Engine::GameObject* cards = player->FindWidget("ChapterChoicePanel/Book/Chapters");
+        return cards ? cards->transform()->GetChild(chapter - 1) : nullptr;
+    }
+    // Taps the widget at the path below the object; false when it is not there.
+    bool TapIn(const Engine::Transform* root, const std::string& path) {
+        const Engine::Transform* t = root ? root->Find(path) : nullptr;
+        if (!t) return false;
+        player->TapAt(TestSupport::StagePlayer::ScreenCentre(*t->gameObject()));
+        player->Wait(30);
+        return true;
+    }
+
+    // Waits for the rewarded unit to load, so a tap shows an advert.
+    bool AdvertReady() {
+        const SDKConfig* config = SDKConfig::S();
+        if (!config || config->adsConfig.maxAdsConfig.adParamsList.empty()) return false;
+        const std::string unit = config->adsConfig.maxAdsConfig.adParamsList.front().adUnitId();
+        return app->StepUntil([&] { return Engine::AdMediation::Current().IsRewardedAdReady(unit); }, 600);
     }
 
     // Whether the result screen of a passed stage shows with its next button ready to be pressed.

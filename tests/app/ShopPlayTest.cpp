@@ -5,8 +5,6 @@
 #include "ProgramFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "engine/sdk/AdMediation.h"
-#include "frontend/ads/SDKConfig.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -44,13 +42,6 @@ protected:
         const Engine::GameObject* go = player->FindWidget(widget);
         const auto* text = go ? go->GetComponent<Engine::Text>() : nullptr;
         return text ? text->text() : "(none)";
-    }
-    // Waits for the rewarded unit to load, so a tap shows an advert.
-    bool AdvertReady() {
-        const SDKConfig* config = SDKConfig::S();
-        if (!config || config->adsConfig.maxAdsConfig.adParamsList.empty()) return false;
-        const std::string unit = config->adsConfig.maxAdsConfig.adParamsList.front().adUnitId();
-        return app->StepUntil([&] { return Engine::AdMediation::Current().IsRewardedAdReady(unit); }, 600);
     }
     // The stand-in's advert on screen is watched until its close control shows, and closed by a tap.
     bool WatchAdvert() { return TapWhenShown("AdOverlay/Close", 900); }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using Vantrel::EventSystem;
 using Vantrel::GEID;
 using Vantrel::UIID;
@@ -68,6 +70,10 @@ TEST_F(GameGuide, TheModuleRegistersTheGameClassesOnceTheServiceIsAwake) {
 TEST_F(GameGuide, TheHPOfferGives700CoinsOnEachOpeningWithNoHP) {
     player.BaseHp = 1;
     player.GoldCoin = 50;
+    // The resource bars refresh on this event; the coins seen at each refresh.
+    std::vector<int> shown;
+    const Vantrel::ListenerToken bars = EventSystem::S().Register(
+        GEID::UpdateShowData, [&](int, const Vantrel::EventParams&) { shown.push_back(player.GoldCoin); });
     RunStep("CheckHPTrigger");
     Send(GEID::OpenAddHPPanel);
     EXPECT_EQ(player.GoldCoin, 50) << "with HP left nothing happens";
@@ -84,6 +90,8 @@ TEST_F(GameGuide, TheHPOfferGives700CoinsOnEachOpeningWithNoHP) {
     RecordingCommand::started.back()->FinishStep();
     Send(GEID::OpenAddHPPanel);
     EXPECT_EQ(player.GoldCoin, 1450) << "not once the step has ended";
+    EXPECT_EQ(shown, (std::vector<int>{750, 1450})) << "the bars refresh after each payment";
+    EventSystem::S().UnRegister(GEID::UpdateShowData, bars);
 }
 
 TEST_F(GameGuide, PlaceholderTriggersNeverStartTheirCommands) {

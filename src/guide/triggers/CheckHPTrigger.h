@@ -1,5 +1,5 @@
 // CheckHPTrigger: the guide trigger that reacts to the HP purchase offer: each time it opens while the player
-// has no HP left, the player is given 700 coins and the trigger is ready.
+// has no HP left, the player is given 700 coins (the resource bars told to refresh) and the trigger is ready.
 #pragma once
 
 #include "guide/triggers/ListeningTrigger.h"
