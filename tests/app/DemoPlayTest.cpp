@@ -62,6 +62,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -1098,15 +1099,6 @@ protected:
         PassTutorial();
         player->Wait(60);
     }
-    // The language chosen on the title by its arrow: Simplified Chinese.
-    void ChooseChinese() {
-        EXPECT_TRUE(player->TapWidget("LanguageBtn"));
-        player->Wait(20);
-        EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/Right18Btn"));
-        player->Wait(30);
-        EXPECT_TRUE(player->TapWidget("LanguagePanel/Box/CloseBtn"));
-        player->Wait(60);
-    }
     // Every page of the open clue book opened by its button and taken as prefix_N.png, paged forward.
     void ShootCluePages(const std::string& prefix) {
         auto* book = player->FindWidget("CluePanel")->GetComponent<CluePanel>();
@@ -1247,10 +1239,30 @@ TEST_F(GalleryTest, Pictures) {
     Shot("17_chapter_end.png");
 }
 
-// The title in Simplified Chinese, chosen by its language arrow; a launch of its own.
-TEST_F(GalleryTest, ChineseTitle) {
-    ASSERT_TRUE(WaitForTitle());
-    ChooseChinese();
+// The title in Simplified Chinese with the tutorial's hand and tip, as a first launch on a system set to that
+// language shows it (the tutorial holds the title's language arrow).
+class ChineseGalleryTest : public GalleryTest {
+protected:
+    void SetUp() override {
+        if (const char* saved = std::getenv("LC_ALL")) m_Saved = saved;
+        setenv("LC_ALL", "zh_CN.UTF-8", 1);
+        GalleryTest::SetUp();
+    }
+    void TearDown() override {
+        GalleryTest::TearDown();
+        if (m_Saved)
+            setenv("LC_ALL", m_Saved->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+
+private:
+    std::optional<std::string> m_Saved;
+};
+
+TEST_F(ChineseGalleryTest, Title) {
+    ASSERT_TRUE(app->StepUntil([&] { return Shown(UIID::GuideHandPanel); }, 1200));
+    player->Wait(30);
     Shot("02_title_zh.png");
 }
 
@@ -1258,7 +1270,8 @@ TEST_F(GalleryTest, ChineseTitle) {
 TEST_F(GalleryTest, ChineseCluePages) {
     SaveAt(2, {"1_1_Letter"});
     ASSERT_TRUE(WaitForTitle());
-    ChooseChinese();
+    EXPECT_TRUE(SwitchToChinese());
+    player->Wait(30);
     ASSERT_TRUE(StartFromTitle());
     ASSERT_TRUE(WaitForStage(2));
     PlayHallIntoStudy();

@@ -233,19 +233,7 @@ void PrintTo(const HPHelpCase& c, std::ostream* os) {
     *os << (c.chinese ? "Chinese" : "English");
 }
 
-class HPHelpTest : public GuideDemoTest, public ::testing::WithParamInterface<HPHelpCase> {
-protected:
-    // On the title, the language panel switches to Chinese.
-    void SwitchToChinese() {
-        ASSERT_TRUE(WaitForTitle());
-        ASSERT_TRUE(player->TapWidget("LanguageBtn"));
-        player->Wait(20);
-        ASSERT_TRUE(player->TapWidget("LanguagePanel/Box/Right18Btn"));
-        player->Wait(30);
-        ASSERT_TRUE(player->TapWidget("LanguagePanel/Box/CloseBtn"));
-        player->Wait(30);
-    }
-};
+class HPHelpTest : public GuideDemoTest, public ::testing::WithParamInterface<HPHelpCase> {};
 
 TEST_P(HPHelpTest, OutOfHPTheOfferPointsAtItsAdvertAndPaysCoins) {
     PlayTutorial();
@@ -253,7 +241,8 @@ TEST_P(HPHelpTest, OutOfHPTheOfferPointsAtItsAdvertAndPaysCoins) {
     EXPECT_FALSE(Shown(UIID::GuideHandPanel));
     if (GetParam().chinese) {
         Relaunch();
-        SwitchToChinese();
+        ASSERT_TRUE(WaitForTitle());
+        ASSERT_TRUE(SwitchToChinese());
     }
     int coins = -1;
     Relaunch(

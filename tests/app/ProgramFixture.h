@@ -140,6 +140,16 @@ protected:
             app->StepUntil([] { return Shown(Vantrel::UIID::GuideHandPanel); }, 60 * 10);
         return true;
     }
+    // On the title, the language panel's arrow to Simplified Chinese; false when a control is missing.
+    bool SwitchToChinese() {
+        if (!player->TapWidget("LanguageBtn")) return false;
+        player->Wait(20);
+        if (!player->TapWidget("LanguagePanel/Box/Right18Btn")) return false;
+        player->Wait(30);
+        if (!player->TapWidget("LanguagePanel/Box/CloseBtn")) return false;
+        player->Wait(30);
+        return true;
+    }
     // Taps Start on the title once it can be tapped; true when the title showed.
     bool StartFromTitle() { return WaitForStart() && player->TapWidget("StartBtn"); }
     // The first start's introduction, from Start: it shows, and Skip, there after 25 seconds, leads on.
