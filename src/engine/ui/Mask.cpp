@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -98,7 +99,14 @@ void Mask::DrawOutsideHoles(Graphic& graphic, RenderContext& context, const std:
         graphic.OnDraw(context);
         return;
     }
-    for (const Rect& piece : Subtract(m_MaskRect, holes)) {
+    // Clips cover every pixel they touch, so pieces meeting at a fraction of a pixel would both draw the
+    // pixels of their seam: hole edges go to whole pixels, where neighbouring pieces meet exactly.
+    std::vector<Rect> snapped;
+    snapped.reserve(holes.size());
+    for (const Rect& hole : holes)
+        snapped.push_back(Rect::MinMax(std::round(hole.xMin()), std::round(hole.yMin()),
+                                       std::round(hole.xMax()), std::round(hole.yMax())));
+    for (const Rect& piece : Subtract(m_MaskRect, snapped)) {
         context.PushClipFrameRect(piece);
         graphic.OnDraw(context);
         context.PopClip();

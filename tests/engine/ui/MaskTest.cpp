@@ -74,6 +74,23 @@ TEST_F(Masks, TheDarkLayerCoversTheMaskExceptTheHole) {
         << "the mask limits the layer to its rectangle";
 }
 
+TEST_F(Masks, AHalfDarkLayerIsEvenAlongTheEdgesOfAHoleAtFractionsOfAPixel) {
+    dark->SetColor(Color(1.0f, 0.0f, 0.0f, 0.5f));
+    holeImage->rectTransform()->SetAnchoredPosition({-150.3f, 0.4f});
+    holeImage->rectTransform()->SetSizeDelta({100.5f, 60.7f});
+    const FramePixels f = Frame();
+    const std::uint32_t shade = f.RGBA(100, 667);
+    const std::uint32_t open = f.RGBA(225, 667);
+    ASSERT_NE(shade, open);
+    // A column beside the hole through its top and bottom edges, a row through its sides.
+    for (int y = 400; y < 930; ++y)
+        ASSERT_EQ(f.RGBA(100, y), shade) << "row " << y;
+    for (int x = 100; x < 650; ++x) {
+        const std::uint32_t c = f.RGBA(x, 667);
+        ASSERT_TRUE(c == shade || c == open) << "column " << x;
+    }
+}
+
 TEST_F(Masks, TheHoleFollowsItsTarget) {
     GameObject* target = MakeRect("Target", nullptr, {100, 200}, {80, 60});
     cut->SetFitTarget(target->rectTransform());
