@@ -1,12 +1,15 @@
-// Dialogue text expanded as a line is shown: "{key}" references filled from a language table, highlights
-// marked, and the line split into glyphs with each highlighted run split per glyph. Input: lines of
-// "key=text" for the table, an empty line, then the dialogue line.
+// Dialogue text expanded as the game shows it: "{key}" references filled from a language table and
+// highlights marked, as for names, options and the review; and, as the typewriter prepares a line,
+// placeholders filled from the published table and the line split into glyphs with each highlighted run
+// split per glyph. Input: lines of "key=text" for the table, an empty line, then the dialogue line.
 #include "fuzz/FuzzTarget.h"
 #include "services/config/tables/LanguageTable.h"
+#include "stage/data/TableSetup.h"
 #include "stage/dialogue/AutoPopText.h"
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace Fuzz {
 namespace {
@@ -20,21 +23,25 @@ class DialogueTextTarget : public FuzzTarget {
 public:
     void Run(std::span<const std::uint8_t> bytes) override {
         std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        LanguageTable table;
+        std::vector<std::pair<std::string, std::string>> entries;
         for (std::size_t end; (end = text.find('\n')) != std::string_view::npos;) {
             const std::string_view entry = text.substr(0, end);
             text.remove_prefix(end + 1);
             if (entry.empty()) break;
             const std::size_t equals = entry.find('=');
             if (equals == std::string_view::npos) continue;
-            table.kvMap.emplace(entry.substr(0, equals), entry.substr(equals + 1));
+            entries.emplace_back(entry.substr(0, equals), entry.substr(equals + 1));
         }
+        // Each input publishes its own table, so no input sees another's texts.
+        StageDataTest::PublishLanguage(entries);
         const std::string line(text);
-        const std::string suited = table.SuitDialogueName(line);
+        const std::string suited = LanguageTable::S()->SuitDialogueName(line);
         if (suited.size() > MostExpandedBytes + MostBytesPerBracket * bytes.size())
             throw std::logic_error("a dialogue line expanded without bound");
-        AutoPopText::SplitHighlights(AutoPopText::Glyphs(suited));
-        AutoPopText::SplitHighlights(AutoPopText::Glyphs(line));
+        const std::string filled = AutoPopText::FillPlaceholders(line);
+        if (filled.size() > MostExpandedBytes + bytes.size())
+            throw std::logic_error("a typewriter line expanded without bound");
+        AutoPopText::SplitHighlights(AutoPopText::Glyphs(filled));
     }
 
     std::vector<std::string> Dictionary() const override {

@@ -25,6 +25,13 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+constexpr std::string_view kOpen = "[";
+constexpr std::string_view kClose = "]";
+
+bool IsMark(std::string_view glyph, char mark) {
+    return glyph.size() == 1 && glyph[0] == mark;
+}
+
 } // namespace
 
 AutoPopText::AutoPopText(const AutoPopText& other)
@@ -85,6 +92,7 @@ void AutoPopText::SetText(const std::string& line) {
             bEnd = true;
             content.clear();
             m_Glyphs.clear();
+            m_Line.clear();
             index = 0;
         }
         return;
@@ -110,8 +118,11 @@ void AutoPopText::SetPlayGoOn() {
         bPlay = true;
         return;
     }
+    // The rest is added before the widget is set once: setting it per glyph copies the growing text each
+    // time, which a long line makes quadratic.
     while (index < static_cast<int>(m_Glyphs.size()))
-        Turn2Next();
+        AppendNext();
+    if (text) text->SetText(curContent);
     if (scrollRect && text) {
         Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(text->gameObject()->rectTransform());
         PlaceInScroll();
@@ -127,23 +138,16 @@ void AutoPopText::OnClickBtn() {
 
 std::string AutoPopText::FillPlaceholders(std::string line) {
     const auto table = LanguageTable::S();
-    for (int expansions = 0;; ++expansions) {
-        const std::size_t open = line.find('{');
-        if (open == std::string::npos) break;
-        const std::size_t close = line.find('}', open + 1);
-        if (close == std::string::npos) break;
-        if (expansions == kMaxExpansions || line.size() > kMaxExpandedLength) {
-            Vantrel::Log::E("AutoPopText stopped expanding placeholders:{0}", line.substr(0, 200));
-            break;
-        }
-        const std::string key = line.substr(open + 1, close - open - 1);
-        line.replace(open, close - open + 1, table ? table->GetValueByKey(key) : std::string());
-    }
-    return line;
+    TextReferences::Expanded expanded = TextReferences::Expand(
+        line, [&table](const std::string& key) { return table ? table->GetValueByKey(key) : std::string(); });
+    if (expanded.stopped)
+        Vantrel::Log::E("AutoPopText stopped expanding placeholders:{0}", expanded.text.substr(0, 200));
+    return std::move(expanded.text);
 }
 
-std::vector<std::string> AutoPopText::Glyphs(const std::string& line) {
-    std::vector<std::string> glyphs;
+std::vector<std::string_view> AutoPopText::Glyphs(std::string_view line) {
+    std::vector<std::string_view> glyphs;
+    glyphs.reserve(line.size());
     std::size_t i = 0;
     while (i < line.size()) {
         std::size_t length = CodePointLength(static_cast<unsigned char>(line[i]));
@@ -159,20 +163,21 @@ std::vector<std::string> AutoPopText::Glyphs(const std::string& line) {
     return glyphs;
 }
 
-std::vector<std::string> AutoPopText::SplitHighlights(const std::vector<std::string>& glyphs) {
-    std::vector<std::string> out;
-    out.reserve(glyphs.size());
+std::vector<std::string_view> AutoPopText::SplitHighlights(const std::vector<std::string_view>& glyphs) {
+    // Each glyph adds at most itself and one pair of marks.
+    std::vector<std::string_view> out;
+    out.reserve(glyphs.size() * 3);
     bool inserted = false;
     bool insertAfterNext = false;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         out.push_back(glyphs[i]);
         if (insertAfterNext) {
-            out.push_back("]");
-            out.push_back("[");
+            out.push_back(kClose);
+            out.push_back(kOpen);
             insertAfterNext = false;
         }
-        const bool closesNext = i + 2 < glyphs.size() && glyphs[i + 2] == "]";
-        const bool starts = (glyphs[i] == "[" || inserted) && i + 2 < glyphs.size() && !closesNext;
+        const bool closesNext = i + 2 < glyphs.size() && IsMark(glyphs[i + 2], ']');
+        const bool starts = (IsMark(glyphs[i], '[') || inserted) && i + 2 < glyphs.size() && !closesNext;
         inserted = starts;
         insertAfterNext = starts;
     }
@@ -180,30 +185,36 @@ std::vector<std::string> AutoPopText::SplitHighlights(const std::vector<std::str
 }
 
 void AutoPopText::SuitContent() {
-    m_Glyphs = SplitHighlights(Glyphs(FillPlaceholders(content)));
+    m_Line = FillPlaceholders(content);
+    m_Glyphs = SplitHighlights(Glyphs(m_Line));
     content.clear();
-    for (const std::string& glyph : m_Glyphs)
+    for (const std::string_view glyph : m_Glyphs)
         content += glyph;
 }
 
-std::string AutoPopText::Ordinary(const std::string& glyph) {
-    return "<color=\"#4A2848\">" + glyph + "</color>";
+std::string AutoPopText::Ordinary(std::string_view glyph) {
+    return std::string("<color=\"#4A2848\">").append(glyph).append("</color>");
 }
 
-std::string AutoPopText::Highlighted(const std::string& glyph) {
-    return "<color=\"#CD2626\">" + glyph + "</color>";
+std::string AutoPopText::Highlighted(std::string_view glyph) {
+    return std::string("<color=\"#CD2626\">").append(glyph).append("</color>");
 }
 
-void AutoPopText::Turn2Next() {
+void AutoPopText::AppendNext() {
     const int size = static_cast<int>(m_Glyphs.size());
     if (index >= size) return;
-    if (m_Glyphs[index] == "[" && index + 1 < size) {
+    if (IsMark(m_Glyphs[index], '[') && index + 1 < size) {
         curContent += Highlighted(m_Glyphs[index + 1]);
         index = std::min(index + 3, size);
     } else {
         curContent += Ordinary(m_Glyphs[index]);
         ++index;
     }
+}
+
+void AutoPopText::Turn2Next() {
+    if (index >= static_cast<int>(m_Glyphs.size())) return;
+    AppendNext();
     if (text) text->SetText(curContent);
     PlaceInScroll();
 }

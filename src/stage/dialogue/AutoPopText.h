@@ -8,11 +8,13 @@
 #include "engine/Text.h"
 #include "engine/prefab/PrefabFields.h"
 #include "engine/ui/ScrollRect.h"
+#include "services/config/tables/ReferenceExpansion.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -23,8 +25,8 @@ class AutoPopText : public Engine::Behaviour {
 public:
     static constexpr float kSpanTime = 0.04f;
     // Bounds on placeholder expansion, so a text that refers to itself ends.
-    static constexpr int kMaxExpansions = 1000;
-    static constexpr std::size_t kMaxExpandedLength = 1 << 16;
+    static constexpr int kMaxExpansions = TextReferences::kMaxExpansions;
+    static constexpr std::size_t kMaxExpandedLength = TextReferences::kMaxExpandedLength;
 
     AutoPopText() = default;
     // A copy starts idle with no listeners and hooks itself to the physics steps when its object is created.
@@ -49,13 +51,13 @@ public:
 
     // Placeholders filled from the language table (an unknown key gives the empty text); bounded.
     static std::string FillPlaceholders(std::string text);
-    // "[abc]" becomes "[a][b][c]"; a one-character run stays.
-    static std::vector<std::string> SplitHighlights(const std::vector<std::string>& glyphs);
-    // The text's UTF-8 code points, each as its bytes; a malformed byte is one glyph of its own.
-    static std::vector<std::string> Glyphs(const std::string& text);
+    // "[abc]" becomes "[a][b][c]"; a one-character run stays. The glyphs added view static text.
+    static std::vector<std::string_view> SplitHighlights(const std::vector<std::string_view>& glyphs);
+    // The text's UTF-8 code points, each as a view of its bytes; a malformed byte is one glyph of its own.
+    static std::vector<std::string_view> Glyphs(std::string_view text);
 
-    static std::string Ordinary(const std::string& glyph);
-    static std::string Highlighted(const std::string& glyph);
+    static std::string Ordinary(std::string_view glyph);
+    static std::string Highlighted(std::string_view glyph);
 
     // "text": the widget to type into, when it is not the object's own.
     void LayoutFields(Engine::PrefabFields& fields);
@@ -79,12 +81,16 @@ private:
     // Finds the widget and the scroll view and hooks the fixed steps, once.
     void EnsureInit();
     void OnFixedStep();
+    // Adds the next glyph, in its colour, to curContent without showing it.
+    void AppendNext();
     void InvokeShowed();
     void PlaceInScroll();
     void Unhook();
 
     std::vector<std::function<void()>> m_ShowedEvent;
-    std::vector<std::string> m_Glyphs;
+    // The line with its placeholders filled, and its glyphs as views of it (or of static marks).
+    std::string m_Line;
+    std::vector<std::string_view> m_Glyphs;
     std::weak_ptr<Engine::Physics2D> m_Physics;
     std::uint64_t m_FixedToken = 0;
     bool m_Inited = false;

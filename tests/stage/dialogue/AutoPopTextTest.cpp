@@ -188,6 +188,22 @@ TEST_F(AutoPopTextTest, GoOnCompletesARunningLineAtOnceAndResumesAPausedOne) {
     EXPECT_EQ(pop->text->text(), O("x"));
 }
 
+TEST_F(AutoPopTextTest, GoOnShowsALineAtTheExpansionBoundWhole) {
+    // "Page" refers to itself: the line grows to the expansion bound, tens of thousands of glyphs, which
+    // completing at once must show in one go rather than by setting the widget per glyph.
+    DialogueTest::PublishLanguage({{"Page", std::string(100, 'p') + "{Page}"}});
+    const std::string filled = AutoPopText::FillPlaceholders("{Page}");
+    ASSERT_GT(filled.size(), AutoPopText::kMaxExpandedLength);
+    pop->SetText("{Page}");
+    FixedStep();
+    FixedStep();
+    pop->SetPlayGoOn();
+    const std::string& shown = pop->text->text();
+    EXPECT_EQ(shown.size(), filled.size() * O("p").size()) << "every glyph once, in its colour";
+    EXPECT_EQ(shown.rfind(O("p") + O("p"), 0), 0u);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(AutoPopTextTest, SetCallbackReplacesTheListeners) {
     int other = 0;
     pop->SetCallback([&other] { ++other; });

@@ -2,27 +2,26 @@
 
 #include "core/log/Log.h"
 #include "services/config/ConfigCells.h"
+#include "services/config/tables/ReferenceExpansion.h"
 
 #include <utility>
 
 namespace {
 
-// Bounds on reference expansion, so a text that refers to itself ends.
-constexpr int kMaxExpansions = 1000;
-constexpr size_t kMaxExpandedLength = 1 << 16;
-
-const std::string kEmpty;
-
-// Built into a new string in one pass: replacing in place moves the rest of the text for every match,
-// which a line of many brackets makes quadratic.
+// Built into a new string of the final size: replacing in place moves the rest of the text for every
+// match, which a line of many brackets makes quadratic.
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    size_t matches = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size()))
+        ++matches;
+    if (matches == 0) return;
     std::string replaced;
+    replaced.reserve(text.size() - matches * from.size() + matches * to.size());
     size_t done = 0;
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
         replaced.append(text, done, at - done).append(to);
         done = at + from.size();
     }
-    if (done == 0) return;
     replaced.append(text, done, std::string::npos);
     text = std::move(replaced);
 }
@@ -44,20 +43,15 @@ std::string LanguageTable::GetValueByKey(const std::string& key) const {
 }
 
 std::string LanguageTable::SuitDialogueName(std::string dialogueStr) const {
-    for (int expansions = 0;; ++expansions) {
-        const size_t open = dialogueStr.find('{');
-        if (open == std::string::npos) break;
-        const size_t close = dialogueStr.find('}', open + 1);
-        if (close == std::string::npos) break;
-        if (expansions == kMaxExpansions || dialogueStr.size() > kMaxExpandedLength) {
-            Vantrel::Log::E("SuitDialogueName stopped expanding references:{0}", dialogueStr.substr(0, 200));
-            break;
-        }
-        const std::string key = dialogueStr.substr(open + 1, close - open - 1);
+    TextReferences::Expanded expanded = TextReferences::Expand(dialogueStr, [this](const std::string& key) {
         const auto found = kvMap.find(key);
-        if (found == kvMap.end()) Vantrel::Log::E("LanguageTable Not Find Key:{0}", key);
-        dialogueStr.replace(open, close - open + 1, found == kvMap.end() ? kEmpty : found->second);
-    }
+        if (found != kvMap.end()) return found->second;
+        Vantrel::Log::E("LanguageTable Not Find Key:{0}", key);
+        return std::string();
+    });
+    dialogueStr = std::move(expanded.text);
+    if (expanded.stopped)
+        Vantrel::Log::E("SuitDialogueName stopped expanding references:{0}", dialogueStr.substr(0, 200));
     if (dialogueStr.find('[') != std::string::npos && dialogueStr.find(']') != std::string::npos) {
         ReplaceAll(dialogueStr, "[", "<color=\"#CD2626\">");
         ReplaceAll(dialogueStr, "]", "</color>");
