@@ -152,6 +152,8 @@ HotFixDomain::HotFixDomain(HotFixLimits limits)
     lua_getfield(L, -1, "rep");
     lua_pushcclosure(L, SandboxRep, 1);
     lua_setfield(L, -2, "rep");
+    m_StringBudget = {&m_Budget->left, m_Budget->limits.instructions};
+    HotFixStrings::Install(L, &m_StringBudget);
     lua_pop(L, 1);
 
     lua_newtable(L);

@@ -5,8 +5,9 @@
 // A class that derives from a game class names it in its field `base` ("ShopLogic"); instances are made
 // through the cross-binding adaptor registered for that game class. Main thread only.
 //
-// The module runs within limits: every call into it (its load included) has an instruction budget, and the
-// state has a memory ceiling. Going past either fails that call (a load then throws HotFixLoadError).
+// The module runs within limits: every call into it (its load included) has an instruction budget, which
+// the steps of pattern matching in the string functions count against too, and the state has a memory
+// ceiling. Going past either fails that call (a load then throws HotFixLoadError).
 #pragma once
 
 #include "core/log/Log.h"
@@ -14,6 +15,7 @@
 #include "core/utility/Exceptions.h"
 #include "services/hotfix/HotFixAdaptor.h"
 #include "services/hotfix/HotFixObject.h"
+#include "services/hotfix/HotFixStrings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -120,6 +122,8 @@ private:
     static void CountHook(lua_State* L, lua_Debug* debug);
 
     std::unique_ptr<Budget> m_Budget;
+    // The string functions' view of m_Budget.
+    HotFixStrings::Budget m_StringBudget;
     lua_State* m_State;
     int m_Classes;
     int m_Helpers;
