@@ -69,22 +69,23 @@ int PushCaptures(lua_State* L, const Patterns::Match& match, std::size_t start, 
     return count;
 }
 
-void Prepare(Patterns::Match& match, const Budget& budget, const char* subject, std::size_t subjectLength,
-             const char* pattern, std::size_t patternLength) {
-    match.subject = subject;
-    match.subjectLength = subjectLength;
-    match.pattern = pattern;
-    match.patternLength = patternLength;
+// Checks the budget and reads the subject (argument 1) and the pattern (argument 2) into a match.
+Patterns::Match Arguments(lua_State* L, const Budget& budget) {
+    CheckBudget(L, budget);
+    Patterns::Match match;
+    match.subject = luaL_checklstring(L, 1, &match.subjectLength);
+    match.pattern = luaL_checklstring(L, 2, &match.patternLength);
     match.steps = budget.left;
+    return match;
 }
 
 int FindOrMatch(lua_State* L, bool find) {
     const Budget& budget = BudgetOf(L);
-    CheckBudget(L, budget);
-    std::size_t length = 0;
-    std::size_t patternLength = 0;
-    const char* subject = luaL_checklstring(L, 1, &length);
-    const char* pattern = luaL_checklstring(L, 2, &patternLength);
+    Patterns::Match match = Arguments(L, budget);
+    const char* const subject = match.subject;
+    const char* const pattern = match.pattern;
+    const std::size_t length = match.subjectLength;
+    const std::size_t patternLength = match.patternLength;
     const std::size_t init = Offset(luaL_optinteger(L, 3, 1), length);
     if (init > length) {
         luaL_pushfail(L);
@@ -104,8 +105,6 @@ int FindOrMatch(lua_State* L, bool find) {
         return 2;
     }
     const bool anchored = patternLength > 0 && pattern[0] == '^';
-    Patterns::Match match;
-    Prepare(match, budget, subject, length, pattern, patternLength);
     for (std::size_t at = init;; ++at) {
         std::size_t end = 0;
         if (Patterns::MatchAt(match, anchored ? 1 : 0, at, end) == Patterns::Status::Matched) {
@@ -134,14 +133,13 @@ int MatchText(lua_State* L) {
 int GmatchNext(lua_State* L) {
     const Budget& budget = BudgetOf(L);
     CheckBudget(L, budget);
-    std::size_t length = 0;
-    std::size_t patternLength = 0;
-    const char* subject = lua_tolstring(L, lua_upvalueindex(2), &length);
-    const char* pattern = lua_tolstring(L, lua_upvalueindex(3), &patternLength);
+    Patterns::Match match;
+    match.subject = lua_tolstring(L, lua_upvalueindex(2), &match.subjectLength);
+    match.pattern = lua_tolstring(L, lua_upvalueindex(3), &match.patternLength);
+    match.steps = budget.left;
+    const std::size_t length = match.subjectLength;
     const auto from = static_cast<std::size_t>(lua_tointeger(L, lua_upvalueindex(4)));
     const lua_Integer last = lua_tointeger(L, lua_upvalueindex(5));
-    Patterns::Match match;
-    Prepare(match, budget, subject, length, pattern, patternLength);
     for (std::size_t at = from; at <= length; ++at) {
         std::size_t end = 0;
         if (Patterns::MatchAt(match, 0, at, end) == Patterns::Status::Matched &&
@@ -228,20 +226,16 @@ void AddReplacement(lua_State* L, luaL_Buffer& buffer, const Patterns::Match& ma
 
 int Gsub(lua_State* L) {
     const Budget& budget = BudgetOf(L);
-    CheckBudget(L, budget);
-    std::size_t length = 0;
-    std::size_t patternLength = 0;
-    const char* subject = luaL_checklstring(L, 1, &length);
-    const char* pattern = luaL_checklstring(L, 2, &patternLength);
+    Patterns::Match match = Arguments(L, budget);
+    const char* const subject = match.subject;
+    const std::size_t length = match.subjectLength;
     const int replacementType = lua_type(L, 3);
     const lua_Integer most = luaL_optinteger(L, 4, static_cast<lua_Integer>(length) + 1);
     luaL_argexpected(L,
                      replacementType == LUA_TNUMBER || replacementType == LUA_TSTRING ||
                          replacementType == LUA_TFUNCTION || replacementType == LUA_TTABLE,
                      3, "string/function/table");
-    const bool anchored = patternLength > 0 && pattern[0] == '^';
-    Patterns::Match match;
-    Prepare(match, budget, subject, length, pattern, patternLength);
+    const bool anchored = match.patternLength > 0 && match.pattern[0] == '^';
     luaL_Buffer buffer;
     luaL_buffinit(L, &buffer);
     std::size_t at = 0;
