@@ -1,7 +1,7 @@
 // HotFixPatterns: the text pattern matcher of the hot-fix sandbox's string functions (classes such as %a
 // and [set], the items * + - ?, anchors, captures, %b, %f and back-references), which takes a step from a
 // shared budget for every attempt and backtrack, so a pattern that backtracks without end is stopped.
-// It allocates nothing, so the interpreter may unwind through it.
+// A Match holds no resources, so the interpreter may raise errors past one.
 #pragma once
 
 #include <cstddef>
