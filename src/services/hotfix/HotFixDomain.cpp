@@ -327,8 +327,7 @@ void HotFixDomain::CountHook(lua_State* L, lua_Debug*) {
     }
     // Past the budget every instruction raises again, so a module that catches the error cannot go on.
     lua_sethook(L, &CountHook, LUA_MASKCOUNT, 1);
-    luaL_error(L, "the hot-fix module ran past its budget of %I instructions",
-               static_cast<lua_Integer>(self.limits.instructions));
+    HotFixStrings::RaiseOutOfBudget(L, self.limits.instructions);
 }
 
 int HotFixDomain::ProtectedCall(int arguments, int results) const {

@@ -23,9 +23,7 @@ const Budget& BudgetOf(lua_State* L) {
 
 [[noreturn]] void RaiseOutOfSteps(lua_State* L, const Budget& budget) {
     *budget.left = -1;
-    luaL_error(L, "the hot-fix module ran past its budget of %I instructions",
-               static_cast<lua_Integer>(budget.instructions));
-    std::abort();
+    RaiseOutOfBudget(L, budget.instructions);
 }
 
 void CheckBudget(lua_State* L, const Budget& budget) {
@@ -263,6 +261,12 @@ int Gsub(lua_State* L) {
 }
 
 } // namespace
+
+void RaiseOutOfBudget(lua_State* L, std::int64_t instructions) {
+    luaL_error(L, "the hot-fix module ran past its budget of %I instructions",
+               static_cast<lua_Integer>(instructions));
+    std::abort();
+}
 
 void Install(lua_State* L, const Budget* budget) {
     static constexpr luaL_Reg kFunctions[] = {

@@ -17,6 +17,9 @@ struct Budget {
     std::int64_t instructions = 0;
 };
 
+// Raises the error of a call that ran past its budget of `instructions`.
+[[noreturn]] void RaiseOutOfBudget(lua_State* L, std::int64_t instructions);
+
 // Replaces the four functions in the string library table at the top of the stack. `budget` must outlive
 // the state.
 void Install(lua_State* L, const Budget* budget);
